@@ -1,0 +1,75 @@
+#pragma once
+// A program on the console without a screen: a virtual clock that moves only while the program
+// waits, keys that a test types, and message boxes answered from a script.
+//
+// The program runs on a thread of its own in lockstep with the test: every call below lets it
+// run until it idles (waits for a key it has not got, or sleeps between frames having found
+// none) or ends, and only then returns, so the test reads a still screen.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/core/game_thread.h"
+#include "console/core/key_codes.h"
+
+namespace console {
+
+struct MessageBox {
+  std::string title;
+  std::string text;
+};
+
+class HeadlessRun {
+ public:
+  // Starts `program` at the given local time of day and lets it run until it idles.
+  explicit HeadlessRun(Program program, std::int64_t start_time_of_day_ms = 10 * 3600 * 1000);
+  ~HeadlessRun();
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // Keys reach the queues at once, each as a press and a release; then the program runs on.
+  // `type` takes printable ASCII, '\n' or '\r' for Enter and '\b' for Backspace.
+  void type(std::string_view keys);
+  void press_extended(ScanCode scan);
+  void press_silent(SilentKey key);
+  // Queues keys without letting the program run (keys that arrive "while it draws").
+  void queue_keys(std::string_view keys);
+
+  // Lets `ms` of virtual time pass while the program runs, then runs on until it idles.
+  void advance(double ms);
+  // Runs on until it idles.
+  void settle();
+
+  // The window's events.
+  void pause();
+  void close_window();
+
+  // Run-time error boxes take the next scripted answer (Yes when none is left).
+  void answer_boxes(std::vector<bool> answers);
+  const std::vector<MessageBox>& boxes() const;
+  // A critical error ends the run as the process would end.
+  const MessageBox* critical_error() const;
+
+  bool ended() const;
+  int exit_code() const;
+
+  double now_ms() const;  // the virtual process clock
+  Console& console();
+
+  // What page 0 holds now, and what was last handed to the window.
+  TextPage page(int number = 0) const;
+  TextPage shown() const;
+  std::uint64_t frames_shown() const;
+  std::string row(int row) const;  // page 0, trailing spaces removed
+  Cell cell(int row, int column) const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace console
