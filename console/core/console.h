@@ -68,8 +68,11 @@ class Console {
   bool auto_refresh() const { return auto_refresh_.load(); }
 
   // --- Keys -----------------------------------------------------------------------------------
+  // Neither read waits.
   text_string read_key_text();
   std::int32_t read_key_code();
+  // A poll's yield: gives up the processor until a key arrives, at most 1 ms.
+  void yield_for_key();
   KeyQueues& keys() { return keys_; }
 
   // --- Time -----------------------------------------------------------------------------------

@@ -12,6 +12,10 @@ namespace console {
 // fit_on_row, then the text without a line break, then a line break; "" is the line break alone.
 void print_line(Console& con, std::string_view text);
 
+// Polls read_key_text until it gives a key, which is consumed: the wait of one step, without
+// emptying the queue first (a key already waiting ends it at once).
+void await_key(Console& con);
+
 // Two steps: `empty_line` discards waiting key texts, `empty_line + 1` waits for a key.
 void wait_for_key(Console& con, int empty_line);
 
