@@ -113,7 +113,6 @@ class Console {
   void put_character(std::uint8_t character);
   void line_feed();
   void render_now();
-  void honour_events();
 
   Platform& platform_;
   KeyQueues keys_;

@@ -12,9 +12,28 @@
 namespace console {
 
 enum class ScanCode : std::uint8_t {
-  f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67, f10 = 68,
-  home = 71, up = 72, page_up = 73, left = 75, right = 77, end = 79, down = 80, page_down = 81,
-  insert = 82, del = 83, f11 = 133, f12 = 134,
+  f1 = 59,
+  f2 = 60,
+  f3 = 61,
+  f4 = 62,
+  f5 = 63,
+  f6 = 64,
+  f7 = 65,
+  f8 = 66,
+  f9 = 67,
+  f10 = 68,
+  home = 71,
+  up = 72,
+  page_up = 73,
+  left = 75,
+  right = 77,
+  end = 79,
+  down = 80,
+  page_down = 81,
+  insert = 82,
+  del = 83,
+  f11 = 133,
+  f12 = 134,
 };
 
 inline constexpr std::int32_t extended_key_code(ScanCode scan) {
@@ -26,10 +45,19 @@ inline std::string extended_key_text(ScanCode scan) {
 
 // Keys that give a key code but no key text.
 enum class SilentKey : std::int32_t {
-  num_lock = 100300, caps_lock = 100301, scroll_lock = 100302,
-  right_shift = 100303, left_shift = 100304, right_ctrl = 100305, left_ctrl = 100306,
-  right_alt = 100307, left_alt = 100308, left_super = 100311, right_super = 100312,
-  menu = 100319, print_screen = 100316,
+  num_lock = 100300,
+  caps_lock = 100301,
+  scroll_lock = 100302,
+  right_shift = 100303,
+  left_shift = 100304,
+  right_ctrl = 100305,
+  left_ctrl = 100306,
+  right_alt = 100307,
+  left_alt = 100308,
+  left_super = 100311,
+  right_super = 100312,
+  menu = 100319,
+  print_screen = 100316,
 };
 
 inline constexpr std::int32_t silent_key_code(SilentKey key) {

@@ -1,13 +1,15 @@
 #pragma once
 // The two key queues: filled by the window thread, read by the game thread without waiting.
+// Both are fixed rings allocated once, so a key arriving never asks for memory.
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace console {
 
@@ -16,11 +18,14 @@ class KeyQueues {
   static constexpr std::size_t text_capacity = 15;
   static constexpr std::size_t code_capacity = 8191;
 
-  // A key text arriving while 15 wait is dropped.
-  void push_text(std::string text);
+  KeyQueues();
+
+  // A key text arriving while 15 wait is dropped. A key text is one byte, or a zero byte and
+  // a scan code.
+  void push_text(const std::string& text);
   // A key code arriving while 8,191 wait drops the oldest.
   void push_code(std::int32_t code);
-  // A key press as both queues see it: its text (none for silent keys) and its code.
+  // A key press as both queues see it; an empty text queues the code alone.
   void push_press(const std::string& text, std::int32_t code);
 
   // "" when the queue is empty.
@@ -31,15 +36,26 @@ class KeyQueues {
   std::size_t text_count() const;
   std::size_t code_count() const;
 
-  // Waits up to `timeout` for a key to arrive; returns at once when one is waiting.
+  // Waits up to `timeout` for a key to arrive; returns at once when a key text is waiting.
   void wait_for_key(std::chrono::microseconds timeout);
 
  private:
+  struct KeyText {
+    std::array<char, 2> bytes{};
+    std::uint8_t length = 0;
+  };
+
+  void push_text_locked(const std::string& text);
+  void push_code_locked(std::int32_t code);
+
   mutable std::mutex mutex_;
   std::condition_variable arrived_;
-  std::deque<std::string> texts_;
-  std::deque<std::int32_t> codes_;
-  std::uint64_t arrivals_ = 0;
+  std::array<KeyText, text_capacity> texts_{};
+  std::size_t text_head_ = 0;
+  std::size_t text_size_ = 0;
+  std::vector<std::int32_t> codes_;
+  std::size_t code_head_ = 0;
+  std::size_t code_size_ = 0;
 };
 
 }  // namespace console

@@ -48,14 +48,14 @@ class HeadlessRun {
   void pause();
   void close_window();
 
-  // Run-time error boxes take the next scripted answer (Yes when none is left).
+  // Run-time error boxes take the next scripted answer (Yes when none is left). A critical
+  // error writes its box to stderr and ends the test process with this exit code.
+  static constexpr int critical_error_exit_code = 3;
   void answer_boxes(std::vector<bool> answers);
-  const std::vector<MessageBox>& boxes() const;
-  // A critical error ends the run as the process would end.
-  const MessageBox* critical_error() const;
+  std::vector<MessageBox> boxes() const;
 
   bool ended() const;
-  int exit_code() const;
+  int exit_code() const;  // -1 while the program runs
 
   double now_ms() const;  // the virtual process clock
   Console& console();

@@ -1,0 +1,33 @@
+#include "console/core/critical_errors.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/core/platform.h"
+
+namespace console {
+namespace {
+
+std::atomic<Platform*> critical_platform{nullptr};
+
+}  // namespace
+
+void set_critical_error_platform(Platform* platform) {
+  critical_platform.store(platform);
+}
+
+void critical_error(const char* title, const char* text) noexcept {
+  if (Platform* platform = critical_platform.load()) platform->critical_error(title, text);
+  std::fputs(text, stderr);
+  std::_Exit(0);
+}
+
+void out_of_memory(Allocation allocation) noexcept {
+  // Formatted into static storage: there may be no memory left to ask for.
+  static char title[32];
+  std::snprintf(title, sizeof title, "Critical Error #%d", static_cast<int>(allocation));
+  critical_error(title, "Out of memory");
+}
+
+}  // namespace console

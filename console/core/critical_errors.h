@@ -1,0 +1,36 @@
+#pragma once
+// Critical errors end the process at once, after a box with one button; no stop sequence runs.
+
+namespace console {
+
+class Platform;
+
+// The console's numbered allocations, named in the "Out of memory" box.
+enum class Allocation : int {
+  text_pages = 1,
+  return_stack = 2,
+  key_code_queue = 3,
+  frame_buffer = 4,
+  previous_frame = 5,
+  window_texture = 6,
+  message_box = 7,
+};
+
+// The platform that shows critical boxes; set once the console exists.
+void set_critical_error_platform(Platform* platform);
+
+[[noreturn]] void critical_error(const char* title, const char* text) noexcept;
+// "Out of memory" under "Critical Error #" and the allocation's number; allocates nothing.
+[[noreturn]] void out_of_memory(Allocation allocation) noexcept;
+
+// Runs `allocate`; a failed allocation inside it is the critical error of `allocation`.
+template <typename Allocate>
+auto allocate_or_fail(Allocation allocation, Allocate&& allocate) noexcept {
+  try {
+    return allocate();
+  } catch (...) {
+    out_of_memory(allocation);
+  }
+}
+
+}  // namespace console

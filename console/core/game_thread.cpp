@@ -1,0 +1,52 @@
+#include "console/core/game_thread.h"
+
+#include <cfenv>
+#include <csignal>
+
+#include "console/core/critical_errors.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#endif
+
+namespace console {
+namespace {
+
+void on_arithmetic_trap(int) {
+  critical_error("Critical Error", "Division by zero");
+}
+
+}  // namespace
+
+void select_extended_precision() {
+#if defined(__x86_64__) || defined(__i386__)
+  fpu_control_t control = 0;
+  _FPU_GETCW(control);
+  control = (control & ~_FPU_EXTENDED) | _FPU_EXTENDED;
+  _FPU_SETCW(control);
+#endif
+}
+
+void install_division_by_zero_trap(Platform& platform) {
+  set_critical_error_platform(&platform);
+  struct sigaction action {};
+  action.sa_handler = on_arithmetic_trap;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGFPE, &action, nullptr);
+  // Floating-point division by zero traps too, not only the integer one.
+  feenableexcept(FE_DIVBYZERO);
+}
+
+void run_game_thread(Console& con, const Program& program) {
+  select_extended_precision();
+  install_division_by_zero_trap(con.platform());
+  try {
+    program(con);
+    // A program that simply returns has ended too.
+    con.request_stop();
+    con.check_events();
+  } catch (const ProgramStopped&) {
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,275 @@
+#include "console/headless/headless_run.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace console {
+namespace {
+
+// The housekeeping thread's pass: 15 ms and then 1 ms of sleep.
+constexpr double housekeeping_period_ms = 16;
+
+}  // namespace
+
+class HeadlessRun::Impl final : public Platform {
+ public:
+  Impl(Program program, std::int64_t start_time_of_day_ms)
+      : start_time_of_day_ms_(start_time_of_day_ms), console_(*this) {
+    program_thread_ = std::thread([this, program = std::move(program)] {
+      run_game_thread(console_, program);
+      std::lock_guard lock(mutex_);
+      ended_ = true;
+      test_turn_ = true;
+      turn_changed_.notify_all();
+    });
+    wait_for_test_turn();
+  }
+
+  ~Impl() override {
+    {
+      std::lock_guard lock(mutex_);
+      run_until_ms_ = std::numeric_limits<double>::infinity();
+    }
+    console_.request_stop();
+    resume();
+    program_thread_.join();
+  }
+
+  // --- Platform, called on the program's thread --------------------------------------------
+
+  double process_clock_ms() override { return now_ms_; }
+  std::int64_t local_time_of_day_ms() override { return start_time_of_day_ms_; }
+
+  void wait(double ms, WaitReason reason, KeyQueues& keys) override {
+    const bool idle = reason == WaitReason::key_poll || reason == WaitReason::pause ||
+                      (reason == WaitReason::frame_pacing && keys.code_count() == 0);
+    if (idle) idle_point();
+    // A key that arrived while the program idled ends a key poll's wait at once.
+    if (reason == WaitReason::key_poll && keys.text_count() > 0) return;
+    advance_clock_to(now_ms_ + ms);
+  }
+
+  void show_frame(const TextPage& page) override {
+    std::lock_guard lock(mutex_);
+    shown_ = page;
+    ++frames_shown_;
+  }
+
+  bool ask_continue(const std::string& title, const std::string& text) override {
+    std::lock_guard lock(mutex_);
+    boxes_.push_back({title, text});
+    if (answers_.empty()) return true;
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
+    // The box, as far as a headless run can show it; then the process ends. Not with 0, as
+    // the real one does, so that a test cannot pass by a critical error it did not expect.
+    const auto put = [](const char* s) { (void)!::write(STDERR_FILENO, s, std::strlen(s)); };
+    put(title);
+    put(": ");
+    put(text);
+    put("\n");
+    ::_exit(critical_error_exit_code);
+  }
+
+  // --- The test's side -------------------------------------------------------------------
+
+  void resume() {
+    std::unique_lock lock(mutex_);
+    if (ended_) return;
+    test_turn_ = false;
+    turn_changed_.notify_all();
+    turn_changed_.wait(lock, [this] { return test_turn_; });
+  }
+
+  void run_for(double ms) {
+    {
+      std::lock_guard lock(mutex_);
+      run_until_ms_ = now_ms_ + ms;
+    }
+    resume();
+  }
+
+  void press(const std::string& text, std::int32_t code) {
+    // As the window does: the key that ends a pause is consumed.
+    if (console_.paused()) {
+      console_.end_pause();
+    } else {
+      console_.keys().push_press(text, code);
+    }
+    console_.keys().push_code(-code);
+  }
+
+  Console& console() { return console_; }
+
+  bool ended() const {
+    std::lock_guard lock(mutex_);
+    return ended_;
+  }
+  double now_ms() const {
+    std::lock_guard lock(mutex_);
+    return now_ms_;
+  }
+  TextPage shown() const {
+    std::lock_guard lock(mutex_);
+    return shown_;
+  }
+  std::uint64_t frames_shown() const {
+    std::lock_guard lock(mutex_);
+    return frames_shown_;
+  }
+  std::vector<MessageBox> boxes() const {
+    std::lock_guard lock(mutex_);
+    return boxes_;
+  }
+  void answer_boxes(std::vector<bool> answers) {
+    std::lock_guard lock(mutex_);
+    answers_.assign(answers.begin(), answers.end());
+  }
+
+ private:
+  void wait_for_test_turn() {
+    std::unique_lock lock(mutex_);
+    turn_changed_.wait(lock, [this] { return test_turn_; });
+  }
+
+  // The program idles: once the time the test asked for has passed, the test takes its turn.
+  void idle_point() {
+    std::unique_lock lock(mutex_);
+    if (now_ms_ < run_until_ms_) return;
+    test_turn_ = true;
+    turn_changed_.notify_all();
+    turn_changed_.wait(lock, [this] { return !test_turn_; });
+  }
+
+  void advance_clock_to(double target_ms) {
+    for (;;) {
+      {
+        std::lock_guard lock(mutex_);
+        if (next_housekeeping_ms_ > target_ms) {
+          now_ms_ = target_ms;
+          return;
+        }
+        now_ms_ = next_housekeeping_ms_;
+        next_housekeeping_ms_ += housekeeping_period_ms;
+      }
+      console_.housekeeping_pass();
+    }
+  }
+
+  // Declared before the console, which reads the clocks as it is built.
+  const std::int64_t start_time_of_day_ms_;
+  mutable std::mutex mutex_;
+  std::condition_variable turn_changed_;
+  bool test_turn_ = false;
+  bool ended_ = false;
+  double now_ms_ = 0;
+  double run_until_ms_ = 0;
+  double next_housekeeping_ms_ = housekeeping_period_ms;
+  TextPage shown_{};
+  std::uint64_t frames_shown_ = 0;
+  std::vector<MessageBox> boxes_;
+  std::deque<bool> answers_;
+  Console console_;
+  std::thread program_thread_;
+};
+
+HeadlessRun::HeadlessRun(Program program, std::int64_t start_time_of_day_ms)
+    : impl_(std::make_unique<Impl>(std::move(program), start_time_of_day_ms)) {}
+
+HeadlessRun::~HeadlessRun() = default;
+
+void HeadlessRun::queue_keys(std::string_view keys) {
+  for (char key : keys) {
+    switch (key) {
+      case '\n':
+      case '\r':
+        impl_->press("\r", 13);
+        break;
+      default:
+        impl_->press(std::string(1, key), static_cast<unsigned char>(key));
+    }
+  }
+}
+
+void HeadlessRun::type(std::string_view keys) {
+  queue_keys(keys);
+  settle();
+}
+
+void HeadlessRun::press_extended(ScanCode scan) {
+  impl_->press(extended_key_text(scan), extended_key_code(scan));
+  settle();
+}
+
+void HeadlessRun::press_silent(SilentKey key) {
+  impl_->press("", silent_key_code(key));
+  settle();
+}
+
+void HeadlessRun::advance(double ms) {
+  impl_->run_for(ms);
+}
+void HeadlessRun::settle() {
+  impl_->run_for(0);
+}
+
+void HeadlessRun::pause() {
+  impl_->console().request_pause();
+  settle();
+}
+
+void HeadlessRun::close_window() {
+  impl_->console().request_stop();
+  settle();
+}
+
+void HeadlessRun::answer_boxes(std::vector<bool> answers) {
+  impl_->answer_boxes(std::move(answers));
+}
+std::vector<MessageBox> HeadlessRun::boxes() const {
+  return impl_->boxes();
+}
+
+bool HeadlessRun::ended() const {
+  return impl_->ended();
+}
+int HeadlessRun::exit_code() const {
+  return impl_->ended() ? 0 : -1;
+}
+double HeadlessRun::now_ms() const {
+  return impl_->now_ms();
+}
+Console& HeadlessRun::console() {
+  return impl_->console();
+}
+
+TextPage HeadlessRun::page(int number) const {
+  return impl_->console().page_snapshot(number);
+}
+TextPage HeadlessRun::shown() const {
+  return impl_->shown();
+}
+std::uint64_t HeadlessRun::frames_shown() const {
+  return impl_->frames_shown();
+}
+
+std::string HeadlessRun::row(int row) const {
+  std::string text = page().row_text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+Cell HeadlessRun::cell(int row, int column) const {
+  return page().at(row, column);
+}
+
+}  // namespace console

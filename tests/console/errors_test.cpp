@@ -1,0 +1,251 @@
+// Run-time errors and their box, the return stack, critical errors, and the headless run's
+// handling of waits, pauses and stops.
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+
+#include "console/core/critical_errors.h"
+#include "console/core/page_helpers.h"
+#include "console/headless/headless_run.h"
+
+namespace console {
+namespace {
+
+// A program that makes one failing call at step 10, then prints at step 11 and waits.
+HeadlessRun run_failing(void (*fail)(Console&)) {
+  return HeadlessRun([fail](Console& con) {
+    con.step(10);
+    fail(con);
+    con.step(11);
+    con.print_text("went on", true);
+    con.step(12);
+    await_key(con);
+  });
+}
+
+struct ErrorCase {
+  const char* name;
+  void (*fail)(Console&);
+  const char* title;
+  const char* text;
+};
+
+const ErrorCase error_cases[] = {
+    {"set_colours foreground 32", [](Console& c) { c.set_colours(32, 0); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"set_colours background -1", [](Console& c) { c.set_colours(7, -1); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"move_cursor row 26", [](Console& c) { c.move_cursor(26, 1); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"move_cursor column 0", [](Console& c) { c.move_cursor(1, 0); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"char_text 256", [](Console& c) { (void)c.char_text(256); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"clock step 0", [](Console& c) { (void)c.clock_seconds_since_midnight(0); },
+     "Unhandled Error #5", "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"limit_loop_rate 0", [](Console& c) { c.limit_loop_rate(0); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"copy_page to 8", [](Console& c) { c.copy_page(0, 8); }, "Unhandled Error #5",
+     "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+    {"return without a call", [](Console& c) { c.return_from_sub_step(); }, "Unhandled Error #3",
+     "Line: 10 (in main module)\nRETURN without GOSUB\nContinue?"},
+    {"index out of range", [](Console& c) { c.raise_error(RuntimeError::subscript_out_of_range); },
+     "Unhandled Error #9", "Line: 10 (in main module)\nSubscript out of range\nContinue?"},
+};
+
+TEST(RuntimeErrors, BoxNamesTheFailingStepAndYesGoesOn) {
+  for (const ErrorCase& c : error_cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessRun run = run_failing(c.fail);
+    const std::vector<MessageBox> boxes = run.boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, c.title);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(run.row(1), "went on");
+    EXPECT_FALSE(run.ended());
+  }
+}
+
+TEST(RuntimeErrors, NoStopsTheProgram) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    await_key(con);  // the test scripts its answer here
+    con.step(10);
+    con.set_colours(99, 0);
+    con.step(11);
+    con.print_text("went on", true);
+    await_key(con);
+  });
+  run.answer_boxes({false});
+  run.type("k");
+  EXPECT_EQ(run.boxes().size(), 1u);
+  EXPECT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), 0);
+  EXPECT_EQ(run.row(1), "");
+}
+
+TEST(RuntimeErrors, ClockReadsZeroWhileAnErrorIsPending) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    con.move_cursor(99, 1);
+    con.print_text(std::to_string(con.clock_seconds_since_midnight(0.001)), true);
+    con.step(2);
+    con.print_text(std::to_string(con.clock_seconds_since_midnight(0.001)), true);
+    await_key(con);
+  });
+  EXPECT_EQ(run.row(1), "0.000000");
+  EXPECT_EQ(run.row(2), "36000.000000");
+}
+
+TEST(ReturnStack, CallsAndReturnsPair) {
+  HeadlessRun run([](Console& con) {
+    con.step(5);
+    con.call_sub_step();
+    con.call_sub_step();
+    con.return_from_sub_step();
+    con.return_from_sub_step();
+    con.step(6);
+    con.print_text(std::to_string(con.return_stack_depth()), true);
+    await_key(con);
+  });
+  EXPECT_TRUE(run.boxes().empty());
+  EXPECT_EQ(run.row(1), "0");
+}
+
+TEST(CriticalErrors, ReturnStackThatCannotGrowIsOutOfStackSpace) {
+  EXPECT_EXIT(
+      {
+        HeadlessRun run([](Console& con) {
+          for (;;) con.call_sub_step();
+        });
+      },
+      ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
+      "Critical Error: Out of stack space");
+}
+
+TEST(CriticalErrors, DivisionByZeroOnTheGameThread) {
+  EXPECT_EXIT(
+      {
+        HeadlessRun run([](Console& con) {
+          volatile double zero = 0;
+          con.print_text(std::to_string(1 / zero), true);
+        });
+      },
+      ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
+      "Critical Error: Division by zero");
+}
+
+TEST(CriticalErrors, OutOfMemoryNamesTheAllocation) {
+  EXPECT_EXIT({ HeadlessRun run([](Console&) { out_of_memory(Allocation::frame_buffer); }); },
+              ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
+              "Critical Error #4: Out of memory");
+}
+
+// --- The waits a program makes ---------------------------------------------------------------
+
+TEST(WaitForKey, DiscardsKeysThatWereWaitingAndTakesTheNextOne) {
+  HeadlessRun run([](Console& con) {
+    con.keys().push_press("x", 'x');  // typed before the page was complete
+    wait_for_key(con, 20);
+    con.step(30);
+    con.print_text("closed", true);
+    await_key(con);
+  });
+  EXPECT_EQ(run.console().step_line(), 21);
+  EXPECT_EQ(run.row(1), "");
+  run.press_silent(SilentKey::left_shift);
+  EXPECT_EQ(run.row(1), "") << "Shift alone gives no key text";
+  run.press_extended(ScanCode::f1);
+  EXPECT_EQ(run.row(1), "closed");
+}
+
+TEST(PresentFrame, HandsOverToOnDemandRefreshThenRendersAtOnce) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    con.print_text("first", false);
+    con.present_frame();
+    con.print_text(" second", false);
+    con.step(2);
+    await_key(con);
+    con.present_frame();
+    con.step(3);
+    await_key(con);
+  });
+  EXPECT_FALSE(run.console().auto_refresh());
+  EXPECT_EQ(run.shown().row_text(1).substr(0, 5), "first");
+  const std::uint64_t frames = run.frames_shown();
+  run.advance(100);
+  EXPECT_EQ(run.frames_shown(), frames) << "on demand: nothing renders by itself";
+  run.type("k");
+  EXPECT_EQ(run.shown().row_text(1).substr(0, 12), "first second");
+}
+
+TEST(AutomaticRefresh, RendersAChangedPageWithinTwoPasses) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    await_key(con);
+    con.print_text("changed", false);
+    con.step(2);
+    await_key(con);
+  });
+  run.advance(100);
+  const std::uint64_t frames = run.frames_shown();
+  EXPECT_EQ(frames, 1u) << "the first page is rendered once";
+  run.advance(100);
+  EXPECT_EQ(run.frames_shown(), frames) << "an unchanged page is not rendered again";
+  run.type("k");
+  run.advance(32);
+  EXPECT_EQ(run.shown().row_text(1).substr(0, 7), "changed");
+}
+
+TEST(Pause, HoldsTheProgramUntilAKeyWhichIsConsumed) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    await_key(con);
+    for (int line = 2;; ++line) {
+      con.step(line);
+      con.limit_loop_rate(30);
+      (void)con.read_key_code();
+    }
+  });
+  run.type("k");
+  run.pause();
+  const int held_at = run.console().step_line();
+  const double paused_at = run.now_ms();
+  run.advance(1000);
+  EXPECT_EQ(run.console().step_line(), held_at);
+  EXPECT_GE(run.now_ms() - paused_at, 1000) << "the clock runs on during a pause";
+  run.type("z");
+  EXPECT_EQ(run.console().keys().text_count(), 0u) << "the key that ends a pause is consumed";
+  run.advance(100);
+  EXPECT_GT(run.console().step_line(), held_at);
+}
+
+TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    await_key(con);
+  });
+  run.close_window();
+  EXPECT_TRUE(run.ended());
+  EXPECT_TRUE(run.console().game_acknowledged_stop());
+}
+
+TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {
+  HeadlessRun run([](Console& con) {
+    con.set_colours(14, 1);
+    con.keys().push_press("x", 'x');  // discarded
+    con.end_program();
+  });
+  EXPECT_EQ(run.row(25), "Press any key to continue");
+  EXPECT_EQ(run.cell(25, 80).colour, make_colour(14, 1, false));
+  EXPECT_FALSE(run.ended());
+  run.type("k");
+  EXPECT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), 0);
+}
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,68 @@
+#pragma once
+// A platform for testing console operations on the test's own thread: the clock moves only
+// when the console waits, and every wait is written down.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "console/core/console.h"
+#include "console/core/key_queues.h"
+
+namespace console::testing {
+
+struct Wait {
+  double ms;
+  WaitReason reason;
+};
+
+class RecordingPlatform : public Platform {
+ public:
+  explicit RecordingPlatform(std::int64_t time_of_day_ms = 0) : time_of_day_ms_(time_of_day_ms) {}
+
+  double process_clock_ms() override { return now_ms; }
+  std::int64_t local_time_of_day_ms() override { return time_of_day_ms_; }
+  void wait(double ms, WaitReason reason, KeyQueues&) override {
+    waits.push_back({ms, reason});
+    now_ms += ms;
+  }
+  void show_frame(const TextPage& page) override {
+    shown = page;
+    ++frames;
+  }
+  bool ask_continue(const std::string& title, const std::string& text) override {
+    box_title = title;
+    box_text = text;
+    return answer;
+  }
+  [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
+    std::fprintf(stderr, "%s: %s\n", title, text);
+    std::_Exit(0);
+  }
+
+  double now_ms = 1000;
+  std::vector<Wait> waits;
+  TextPage shown{};
+  int frames = 0;
+  bool answer = true;
+  std::string box_title;
+  std::string box_text;
+
+ private:
+  std::int64_t time_of_day_ms_;
+};
+
+// A console on the recording platform, for one test.
+struct ConsoleFixture {
+  RecordingPlatform platform;
+  Console con{platform};
+
+  std::string row(int r) const {
+    std::string text = con.page_snapshot().row_text(r);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+};
+
+}  // namespace console::testing
