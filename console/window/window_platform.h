@@ -1,0 +1,41 @@
+#pragma once
+// The console's platform on a real machine: the system clocks, sleeps, and the window thread's
+// frame hand-off and message boxes.
+
+#include "console/core/platform.h"
+#include "console/render/frame_handoff.h"
+#include "console/window/message_box_channel.h"
+
+namespace console {
+
+class Console;
+
+class WindowPlatform final : public Platform {
+ public:
+  // `stopping` tells an open message box to give up.
+  void attach(const Console& con) { console_ = &con; }
+
+  double process_clock_ms() override;
+  std::int64_t local_time_of_day_ms() override;
+  void wait(double ms, WaitReason reason, KeyQueues& keys) override;
+  void show_frame(const TextPage& page) override;
+  bool ask_continue(const std::string& title, const std::string& text) override;
+  [[noreturn]] void critical_error(const char* title, const char* text) noexcept override;
+
+  FrameHandoff& frames() { return frames_; }
+  MessageBoxChannel& boxes() { return boxes_; }
+
+ private:
+  const Console* console_ = nullptr;
+  FrameHandoff frames_;
+  MessageBoxChannel boxes_;
+};
+
+// Memory set aside at start and given back when a critical error is shown, so that showing it
+// does not fail for want of memory.
+void reserve_critical_memory();
+
+// Marks the calling thread as the window thread, which cannot wait for its own box.
+void mark_window_thread();
+
+}  // namespace console

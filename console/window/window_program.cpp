@@ -1,0 +1,38 @@
+#include "console/window/window_program.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "console/window/service_threads.h"
+#include "console/window/window_platform.h"
+#include "console/window/window_thread.h"
+
+namespace console {
+namespace {
+
+void enter_program_folder() {
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) std::filesystem::current_path(program.parent_path(), error);
+}
+
+}  // namespace
+
+int run_window_program(Program program) {
+  enter_program_folder();
+  reserve_critical_memory();
+  // These live until the process ends, which happens on another thread.
+  static WindowPlatform platform;
+  static Console con(platform);
+  static EventTimer timer;
+  platform.attach(con);
+
+  std::thread([program = std::move(program)] { run_game_thread(con, program); }).detach();
+  std::thread([] { timer.run(con); }).detach();
+  std::thread([] { run_housekeeping(con, timer); }).detach();
+  run_window_thread(con, platform);
+}
+
+}  // namespace console

@@ -1,0 +1,277 @@
+#include "console/window/window_thread.h"
+
+#include <GL/glew.h>
+// glew.h comes first.
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <thread>
+
+#include "console/window/gl_presenter.h"
+#include "console/window/keyboard_router.h"
+#include "console/window/x_key_listener.h"
+
+namespace console {
+namespace {
+
+constexpr const char* window_title = "Untitled";
+
+[[noreturn]] void fail_to_open(const char* reason) {
+  std::fprintf(stderr, "The console window cannot be opened: %s\n", reason);
+  std::fflush(nullptr);
+  _exit(1);
+}
+
+// freeglut reports a display it cannot open, or a display mode it cannot get, here.
+void on_glut_error(const char* format, va_list arguments) {
+  char reason[256];
+  std::vsnprintf(reason, sizeof reason, format, arguments);
+  fail_to_open(reason);
+}
+
+// The message box the window shows, in order of precedence.
+enum class ShownBox { none, program, alert, critical };
+
+class WindowThread {
+ public:
+  WindowThread(Console& con, WindowPlatform& platform)
+      : con_(con),
+        platform_(platform),
+        router_(con, {[this] { toggle_display(); },
+                      [this](const KeyMeaning& k) { return box_key(k); }}) {}
+
+  [[noreturn]] void run();
+
+  static WindowThread* current;
+
+ private:
+  void open_window();
+  void display();
+  void tick();
+  void close();
+  void reshape(int width, int height);
+  void mouse(int button, int state, int x, int y);
+  void toggle_display();
+  bool box_key(const KeyMeaning& key);
+  void answer(BoxAnswer answer);
+  void drain_x_events();
+  bool bring_frame_up_to_date();
+  const MessageBoxCells* shown_cells() const;
+
+  Console& con_;
+  WindowPlatform& platform_;
+  KeyboardRouter router_;
+  XKeyListener listener_;
+  GlPresenter presenter_;
+  DisplayMode mode_ = DisplayMode::window;
+  int width_ = frame_width;
+  int height_ = frame_height;
+  bool window_open_ = false;
+  bool needs_redraw_ = true;
+
+  ShownBox shown_ = ShownBox::none;
+  std::uint64_t program_box_generation_ = 0;
+  MessageBoxCells program_box_;
+  MessageBoxCells alert_box_;
+  bool alert_open_ = false;
+  MessageBoxCells critical_box_;
+};
+
+WindowThread* WindowThread::current = nullptr;
+
+void WindowThread::run() {
+  mark_window_thread();
+  current = this;
+  open_window();
+  glutMainLoop();
+  _exit(0);  // not reached: the housekeeping thread ends the process
+}
+
+void WindowThread::open_window() {
+  glutInitErrorFunc(on_glut_error);
+  char name[] = "console";
+  char* argv[] = {name, nullptr};
+  int argc = 1;
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+  if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
+    fail_to_open("no double-buffered RGBA display mode with a depth buffer");
+  }
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+  glutInitWindowSize(frame_width, frame_height);
+  glutCreateWindow(window_title);
+  window_open_ = true;
+
+  const GLenum loaded = glewInit();
+  if (loaded != GLEW_OK) {
+    lay_out_message_box("Alert", reinterpret_cast<const char*>(glewGetErrorString(loaded)),
+                        BoxButtons::ok, alert_box_);
+    alert_open_ = true;
+  }
+  presenter_.init(loaded == GLEW_OK);
+
+  Display* display = glXGetCurrentDisplay();
+  if (!listener_.open(DisplayString(display), glXGetCurrentDrawable())) {
+    fail_to_open("no second connection to the display for the keyboard");
+  }
+  listener_.fix_size(frame_width, frame_height);
+
+  glutDisplayFunc([] { current->display(); });
+  glutReshapeFunc([](int w, int h) { current->reshape(w, h); });
+  glutMouseFunc([](int b, int s, int x, int y) { current->mouse(b, s, x, y); });
+  glutCloseFunc([] { current->close(); });
+  glutTimerFunc(
+      8, [](int) { current->tick(); }, 0);
+}
+
+void WindowThread::drain_x_events() {
+  listener_.drain({
+      [this](unsigned keycode, const XKeyPress& press) {
+        router_.press(keycode, interpret_key_press(press));
+      },
+      [this](unsigned keycode) { router_.release(keycode); },
+      [this] { needs_redraw_ = true; },
+  });
+}
+
+void WindowThread::tick() {
+  drain_x_events();
+  if (window_open_) glutPostRedisplay();
+  std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  glutTimerFunc(
+      12, [](int) { current->tick(); }, 0);
+}
+
+const MessageBoxCells* WindowThread::shown_cells() const {
+  switch (shown_) {
+    case ShownBox::program:
+      return &program_box_;
+    case ShownBox::alert:
+      return &alert_box_;
+    case ShownBox::critical:
+      return &critical_box_;
+    case ShownBox::none:
+      break;
+  }
+  return nullptr;
+}
+
+// Uploads what changed since the last frame; true when the picture changed.
+bool WindowThread::bring_frame_up_to_date() {
+  const auto upload = [this](const Pixel* frame, RowSpan rows) { presenter_.upload(frame, rows); };
+  if (critical_box::raised()) {
+    // The thread that raised it may hold the frame's lock: leave the frame as it is.
+    if (shown_ == ShownBox::critical) return false;
+    critical_box::lay_out(critical_box_);
+    shown_ = ShownBox::critical;
+    listener_.keep_on_top();
+    presenter_.upload_box(critical_box_);
+    return true;
+  }
+
+  FrameHandoff& frames = platform_.frames();
+  frames.update_blink(blink_visible_at(platform_.process_clock_ms()));
+  bool changed = frames.take(upload);
+
+  ShownBox wanted = alert_open_ ? ShownBox::alert : ShownBox::none;
+  const std::uint64_t generation = platform_.boxes().generation();
+  if (generation != program_box_generation_) {
+    program_box_generation_ = generation;
+    if (platform_.boxes().open_box(program_box_)) wanted = ShownBox::program;
+  } else if (shown_ == ShownBox::program) {
+    wanted = ShownBox::program;
+  }
+  if (wanted != shown_) {
+    // The closed box's cells are covered by the frame again.
+    frames.take_whole(upload);
+    shown_ = wanted;
+    changed = true;
+  }
+  if (changed && shown_ != ShownBox::none) presenter_.upload_box(*shown_cells());
+  return changed;
+}
+
+void WindowThread::display() {
+  drain_x_events();
+  if (!window_open_) return;
+  const bool changed = bring_frame_up_to_date();
+  if (!changed && !needs_redraw_) return;
+  presenter_.draw(mode_, width_, height_);
+  glutSwapBuffers();
+  needs_redraw_ = false;
+}
+
+void WindowThread::close() {
+  if (critical_box::raised()) _exit(0);
+  window_open_ = false;
+  con_.request_stop();
+}
+
+void WindowThread::reshape(int width, int height) {
+  width_ = width;
+  height_ = height;
+  needs_redraw_ = true;
+  if (!is_full_screen(mode_) && (width != frame_width || height != frame_height)) {
+    glutReshapeWindow(frame_width, frame_height);
+  }
+}
+
+void WindowThread::toggle_display() {
+  const DisplayMode next = next_display_mode(mode_);
+  if (!is_full_screen(mode_)) {
+    listener_.free_size();
+    glutFullScreen();
+  } else if (!is_full_screen(next)) {
+    glutLeaveFullScreen();
+    glutReshapeWindow(frame_width, frame_height);
+    listener_.fix_size(frame_width, frame_height);
+  }
+  mode_ = next;
+  needs_redraw_ = true;
+}
+
+void WindowThread::answer(BoxAnswer answer) {
+  if (answer == BoxAnswer::none) return;
+  switch (shown_) {
+    case ShownBox::critical:
+      std::fflush(nullptr);
+      _exit(0);
+    case ShownBox::alert:
+      alert_open_ = false;
+      return;
+    case ShownBox::program:
+      platform_.boxes().answer(answer);
+      return;
+    case ShownBox::none:
+      return;
+  }
+}
+
+bool WindowThread::box_key(const KeyMeaning& key) {
+  if (shown_ == ShownBox::none) return false;
+  answer(
+      box_answer_for_key(key, shown_ == ShownBox::program ? BoxButtons::yes_no : BoxButtons::ok));
+  return true;
+}
+
+void WindowThread::mouse(int button, int state, int x, int y) {
+  const MessageBoxCells* box = shown_cells();
+  if (!box || button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
+  int frame_x = 0, frame_y = 0;
+  if (!window_to_frame(frame_rect(mode_, width_, height_), x, y, frame_x, frame_y)) return;
+  answer(box->button_at(frame_y / cell_height, frame_x / cell_width));
+}
+
+}  // namespace
+
+void run_window_thread(Console& con, WindowPlatform& platform) {
+  // The window thread's state lives as long as the process.
+  static WindowThread window(con, platform);
+  window.run();
+}
+
+}  // namespace console

@@ -1,0 +1,83 @@
+#include "console/window/x_key_listener.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+
+namespace console {
+
+XKeyListener::~XKeyListener() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool XKeyListener::open(const char* display_name, Window window) {
+  display_ = XOpenDisplay(display_name);
+  if (!display_) return false;
+  window_ = window;
+  // Held keys repeat as presses without releases between them.
+  XkbSetDetectableAutoRepeat(display_, True, nullptr);
+  XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | ExposureMask);
+  XFlush(display_);
+  return true;
+}
+
+void XKeyListener::drain(const Handlers& handlers) {
+  if (!display_) return;
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    switch (event.type) {
+      case KeyPress: {
+        char text[8];
+        KeySym keysym = NoSymbol;
+        const int length = XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
+        const KeySym base = XLookupKeysym(&event.xkey, 0);
+        handlers.press(event.xkey.keycode,
+                       {base, keysym, {text, static_cast<std::size_t>(length)}, event.xkey.state});
+        break;
+      }
+      case KeyRelease:
+        handlers.release(event.xkey.keycode);
+        break;
+      case Expose:
+        handlers.exposed();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void XKeyListener::fix_size(int width, int height) {
+  if (!display_) return;
+  XSizeHints hints{};
+  hints.flags = PMinSize | PMaxSize;
+  hints.min_width = hints.max_width = width;
+  hints.min_height = hints.max_height = height;
+  XSetWMNormalHints(display_, window_, &hints);
+  XFlush(display_);
+}
+
+void XKeyListener::free_size() {
+  if (!display_) return;
+  XSizeHints hints{};
+  XSetWMNormalHints(display_, window_, &hints);
+  XFlush(display_);
+}
+
+void XKeyListener::keep_on_top() {
+  if (!display_) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 1;  // add
+  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_ABOVE", False));
+  event.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XRaiseWindow(display_, window_);
+  XFlush(display_);
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+#pragma once
+// A second X connection that watches the console's window for every key press and release, with
+// the physical key's code, and for exposures. freeglut drops Pause, Scroll Lock, Caps Lock and
+// Break and reports releases with the modifiers held at release time; the X events themselves
+// carry everything the key queues need. Several clients may select key events on one window.
+//
+// The same connection sets the window-manager hints of the window.
+
+#include <X11/Xlib.h>
+
+#include <functional>
+
+#include "console/window/key_mapping.h"
+
+namespace console {
+
+class XKeyListener {
+ public:
+  struct Handlers {
+    std::function<void(unsigned keycode, const XKeyPress& press)> press;
+    std::function<void(unsigned keycode)> release;
+    std::function<void()> exposed;
+  };
+
+  XKeyListener() = default;
+  XKeyListener(const XKeyListener&) = delete;
+  XKeyListener& operator=(const XKeyListener&) = delete;
+  ~XKeyListener();
+
+  bool open(const char* display_name, Window window);
+  // Handles every event that has arrived.
+  void drain(const Handlers& handlers);
+
+  // The frame cannot be resized by dragging; full screen lifts that.
+  void fix_size(int width, int height);
+  void free_size();
+  // Asks the window manager to keep the window above the others, and raises it.
+  void keep_on_top();
+
+ private:
+  Display* display_ = nullptr;
+  Window window_ = 0;
+};
+
+}  // namespace console
