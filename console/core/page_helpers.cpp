@@ -48,7 +48,7 @@ void show_prompted_page(Console& con, int clear_line, std::span<const std::strin
   con.step(line++);
   print_line(con, "");
   con.step(line++);
-  print_line(con, "PRESS ANY KEY...");
+  print_line(con, press_any_key);
   wait_for_key(con, line);
 }
 

@@ -9,6 +9,9 @@
 
 namespace console {
 
+// The prompt line of a prompted page.
+inline constexpr std::string_view press_any_key = "PRESS ANY KEY...";
+
 // fit_on_row, then the text without a line break, then a line break; "" is the line break alone.
 void print_line(Console& con, std::string_view text);
 
