@@ -1,0 +1,6 @@
+#include "console/window/window_program.h"
+#include "game/run_game.h"
+
+int main() {
+  return console::run_window_program(game::run_game);
+}
