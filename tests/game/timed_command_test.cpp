@@ -1,0 +1,194 @@
+// The prompt: typing, the countdown on row 2, and the end of the time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/core/text_page.h"
+#include "game/texts.h"
+#include "tests/game/game_session.h"
+
+namespace game_test {
+namespace {
+
+using TimedCommand = PlayingGame;
+
+std::string countdown_on(const GameSession& game) {
+  return game.row(2).substr(31);
+}
+
+// The game waits at a page while the virtual time passes; the key that closes the page starts
+// the next prompt, whose first frame then shows the time left at that moment.
+void show_prompt_after_play_time(GameSession& game, double seconds) {
+  game.enter("HELP");
+  game.advance_to_play_time(seconds);
+  game.press_key();
+}
+
+::testing::AssertionResult shows_time_out(const GameSession& game) {
+  if (game.row(1) != texts::timeout_lines[0] || game.row(2) != texts::timeout_lines[1]) {
+    return ::testing::AssertionFailure()
+           << "rows 1 and 2: \"" << game.row(1) << "\", \"" << game.row(2) << "\"";
+  }
+  if (game.row(3) != "") return ::testing::AssertionFailure() << "row 3 is not empty";
+  if (game.row(25) != "Press any key to continue") {
+    return ::testing::AssertionFailure() << "row 25: \"" << game.row(25) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(TimedCommand, TypedLettersShowInUpperCaseAfterThePrompt) {
+  game.run().type("look");
+  EXPECT_EQ(game.row(19), "> LOOK");
+  game.run().type("\n");
+  EXPECT_EQ(game.row(1), "NORTH, SOUTH, OR EAST");
+}
+
+TEST_F(TimedCommand, BackspaceRemovesTheLastCharacterAndStopsAtAnEmptyLine) {
+  game.run().type("\b\bAB\bC");
+  EXPECT_EQ(game.row(19), "> AC");
+  game.run().type("\b\b\b\b");
+  EXPECT_EQ(game.row(19), empty_prompt);
+}
+
+TEST_F(TimedCommand, KeysOtherThanLettersSpaceAndBackspaceAreIgnored) {
+  game.run().type("a1.,?-\t");
+  game.run().press_extended(console::ScanCode::left);
+  game.run().press_extended(console::ScanCode::f5);
+  game.run().press_silent(console::SilentKey::left_shift);
+  game.run().type("B c");
+  EXPECT_EQ(game.row(19), "> AB C");
+}
+
+TEST_F(TimedCommand, KeysTypedBeforeThePromptNeverReachTheLine) {
+  // "XYZ" arrive with the move; the next prompt starts from an empty line.
+  game.run().type("E\nXYZ");
+  EXPECT_TRUE(game.shows_main_screen_of(19));
+  EXPECT_EQ(game.row(19), empty_prompt);
+}
+
+TEST_F(TimedCommand, ALineOf79CharactersStartsOnTheRowBelowThePrompt) {
+  const std::string fits(78, 'A');
+  game.run().type(fits);
+  EXPECT_EQ(game.row(19), "> " + fits);
+  EXPECT_EQ(game.row(20), "");
+  game.run().type("B");
+  EXPECT_EQ(game.row(19), ">");
+  EXPECT_EQ(game.row(20), fits + "B");
+}
+
+TEST_F(TimedCommand, ALineTooLongForTheScreenScrollsWithinEveryFrame) {
+  // 420 characters from row 20: rows 20 to 24 fill, the rest wraps and the line break scrolls
+  // again, so the page stands two rows higher in every frame.
+  const std::string line(420, 'Q');
+  game.run().type(line);
+  EXPECT_TRUE(game.shows_lines(texts::location_descriptions[20], 15));
+  EXPECT_EQ(game.row(17), ">");
+  EXPECT_EQ(game.row(18), std::string(80, 'Q'));
+  EXPECT_EQ(game.row(23), std::string(20, 'Q'));
+  EXPECT_EQ(game.row(24), "");
+  // The countdown is drawn on row 2 of the scrolled page, over the title box's first row.
+  const std::string row_2 = game.run().page().row_text(2);
+  EXPECT_EQ(row_2.substr(23, 8), std::string(8, '_'));
+  EXPECT_EQ(row_2.substr(31, 5), "  29:");
+  EXPECT_EQ(row_2.substr(42, 13), std::string(13, '_'));
+  // Enter alone after the next prompt: the scroll did not add up.
+  game.run().type("\n");
+  EXPECT_TRUE(game.shows_main_screen_of(20));
+}
+
+struct CountdownCase {
+  double remaining_seconds;
+  std::string_view shown;
+};
+
+TEST_F(TimedCommand, CountdownShowsMinutesAndSecondsToTheMillisecond) {
+  const CountdownCase cases[] = {
+      {1745.25, "  29: 5.250"}, {120, "   2: 0.000"},  {119.6, "   1:59.600"},
+      {61.001, "   1: 1.001"},  {0.25, "   0: 0.250"},
+  };
+  for (const CountdownCase& c : cases) {
+    show_prompt_after_play_time(game, 1800 - c.remaining_seconds);
+    EXPECT_EQ(countdown_on(game), c.shown) << c.remaining_seconds << " s left";
+  }
+}
+
+TEST_F(TimedCommand, CountdownRunsAtThirtyFramesASecond) {
+  EXPECT_EQ(countdown_on(game), "  30: 0.000");
+  game.advance_to_play_time(1.0 / 30);
+  EXPECT_EQ(countdown_on(game), "  29:59.967");
+  game.advance_to_play_time(1);
+  EXPECT_EQ(countdown_on(game), "  29:59.000");
+  game.run().advance(1000.0 / 30);
+  EXPECT_EQ(countdown_on(game), "  29:58.967");
+}
+
+TEST_F(TimedCommand, NoTimeLeftEndsTheGameAtThePrompt) {
+  show_prompt_after_play_time(game, 1799);
+  EXPECT_EQ(countdown_on(game), "   0: 1.000");
+  // Frame by frame to the end: every countdown shown has time left, and the game ends in the
+  // first frame at 30 minutes of play.
+  std::string last_shown;
+  while (game.row(15) == texts::hint_line &&
+         game.run().now_ms() < game.play_started_ms() + 1801e3) {
+    last_shown = countdown_on(game);
+    game.run().advance(1000.0 / 30);
+  }
+  EXPECT_TRUE(shows_time_out(game));
+  EXPECT_EQ(last_shown.substr(0, 8), "   0: 0.");
+  EXPECT_NE(last_shown, "   0: 0.000");
+  EXPECT_GE(game.run().now_ms() - game.play_started_ms(), 1800e3);
+  EXPECT_LT(game.run().now_ms() - game.play_started_ms(), 1800e3 + 1000.0 / 30 + 20);
+  for (const console::Cell& cell : game.run().page().cells) {
+    ASSERT_EQ(cell.colour, console::make_colour(8, 0, false));
+  }
+  EXPECT_FALSE(game.run().ended());
+  game.press_key();
+  EXPECT_TRUE(game.run().ended());
+  EXPECT_EQ(game.run().exit_code(), 0);
+}
+
+TEST_F(TimedCommand, EnterInTheFrameWithoutTimeLeftIsNotActedOn) {
+  // 80 ms left at the first frame; "Q" press and release take the next two frames, the Enter
+  // falls into the fourth, the first without time.
+  show_prompt_after_play_time(game, 1800 - 0.080);
+  game.run().queue_keys("Q\n");
+  game.run().advance(200);
+  EXPECT_TRUE(shows_time_out(game));
+}
+
+TEST_F(TimedCommand, TimeRunningOutWhileAPageWaitsEndsTheGameAtTheNextPrompt) {
+  game.enter("HELP");
+  game.advance_to_play_time(1900);
+  EXPECT_EQ(game.row(1), texts::help_page[0]) << "the page stays until its key";
+  game.press_key();
+  EXPECT_TRUE(shows_time_out(game));
+}
+
+TEST(TimedCommandAcrossMidnight, CountdownGoesOnPastMidnight) {
+  GameSession game(23LL * 3600 * 1000 + 45 * 60 * 1000);
+  game.finish_introduction();
+  EXPECT_EQ(countdown_on(game), "  30: 0.000");
+  show_prompt_after_play_time(game, 20 * 60);  // 00:05
+  EXPECT_EQ(countdown_on(game), "  10: 0.000");
+  show_prompt_after_play_time(game, 1799);
+  EXPECT_EQ(countdown_on(game), "   0: 1.000");
+  game.run().advance(1500);
+  EXPECT_TRUE(shows_time_out(game));
+}
+
+TEST(TimedCommandAcrossMidnight, StartOneSecondBeforeMidnight) {
+  GameSession game(24LL * 3600 * 1000 - 1000);
+  game.finish_introduction();
+  show_prompt_after_play_time(game, 1);  // midnight
+  EXPECT_EQ(countdown_on(game), "  29:59.000");
+  show_prompt_after_play_time(game, 1.5);
+  EXPECT_EQ(countdown_on(game), "  29:58.500");
+  game.enter("HELP");
+  game.advance_to_play_time(1800);
+  game.press_key();
+  EXPECT_TRUE(shows_time_out(game));
+}
+
+}  // namespace
+}  // namespace game_test
