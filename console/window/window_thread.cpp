@@ -6,6 +6,7 @@
 #include <GL/glx.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -71,6 +72,8 @@ class WindowThread {
   int width_ = frame_width;
   int height_ = frame_height;
   bool window_open_ = false;
+  int window_x_ = 0;  // where the window was before full screen
+  int window_y_ = 0;
   bool needs_redraw_ = true;
 
   ShownBox shown_ = ShownBox::none;
@@ -103,6 +106,9 @@ void WindowThread::open_window() {
   }
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitWindowSize(frame_width, frame_height);
+  // Centred, and wholly on the screen even where no window manager places it.
+  glutInitWindowPosition(std::max(0, (glutGet(GLUT_SCREEN_WIDTH) - frame_width) / 2),
+                         std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - frame_height) / 2));
   glutCreateWindow(window_title);
   window_open_ = true;
 
@@ -222,12 +228,22 @@ void WindowThread::reshape(int width, int height) {
 
 void WindowThread::toggle_display() {
   const DisplayMode next = next_display_mode(mode_);
+  const bool managed = listener_.window_manager_present();
   if (!is_full_screen(mode_)) {
+    window_x_ = glutGet(GLUT_WINDOW_X);
+    window_y_ = glutGet(GLUT_WINDOW_Y);
     listener_.free_size();
-    glutFullScreen();
+    if (managed) {
+      glutFullScreen();
+    } else {
+      listener_.cover_screen();
+    }
   } else if (!is_full_screen(next)) {
-    glutLeaveFullScreen();
-    glutReshapeWindow(frame_width, frame_height);
+    if (managed) {
+      glutLeaveFullScreen();
+    } else {
+      listener_.restore(window_x_, window_y_, frame_width, frame_height);
+    }
     listener_.fix_size(frame_width, frame_height);
   }
   mode_ = next;

@@ -1,6 +1,7 @@
 #include "console/window/x_key_listener.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace console {
@@ -61,6 +62,34 @@ void XKeyListener::free_size() {
   if (!display_) return;
   XSizeHints hints{};
   XSetWMNormalHints(display_, window_, &hints);
+  XFlush(display_);
+}
+
+bool XKeyListener::window_manager_present() {
+  if (!display_) return false;
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &remaining, &data);
+  const bool present = status == Success && count == 1;
+  if (data) XFree(data);
+  return present;
+}
+
+void XKeyListener::cover_screen() {
+  if (!display_) return;
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  XMoveResizeWindow(display_, window_, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
+  XFlush(display_);
+}
+
+void XKeyListener::restore(int x, int y, int width, int height) {
+  if (!display_) return;
+  XMoveResizeWindow(display_, window_, x, y, width, height);
   XFlush(display_);
 }
 

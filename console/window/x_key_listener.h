@@ -34,6 +34,11 @@ class XKeyListener {
   // The frame cannot be resized by dragging; full screen lifts that.
   void fix_size(int width, int height);
   void free_size();
+  // Whether a window manager runs, which then handles full screen for the window.
+  bool window_manager_present();
+  // Without a window manager the window covers the screen, or goes back to `restored`, itself.
+  void cover_screen();
+  void restore(int x, int y, int width, int height);
   // Asks the window manager to keep the window above the others, and raises it.
   void keep_on_top();
 

@@ -1,0 +1,14 @@
+#pragma once
+// The page the window test program shows: every glyph in many colour pairs, and a line of text.
+
+#include "console/core/console.h"
+
+namespace console::testing {
+
+// Draws the page with the console's own operations.
+void draw_test_page(Console& con);
+
+// The same page, cell by cell.
+TextPage expected_test_page();
+
+}  // namespace console::testing

@@ -1,0 +1,332 @@
+// A program on the console in a real window, driven with real X key events (xdotool) and read
+// back from the window's pixels. Run under with_xvfb.sh.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/render/frame_rasteriser.h"
+#include "tests/window/program_process.h"
+#include "tests/window/test_page.h"
+#include "tests/window/x_test_display.h"
+
+namespace console::testing {
+namespace {
+
+// Upper bounds only: every wait ends as soon as its condition holds.
+constexpr milliseconds patience{5000};
+
+bool starts_with(const std::string& line, const std::string& prefix) {
+  return line.rfind(prefix, 0) == 0;
+}
+
+class WindowProgram : public ::testing::Test {
+ protected:
+  void start(const std::string& scenario) {
+    program_.emplace(std::vector<std::string>{WINDOW_TEST_PROGRAM, scenario});
+    const auto found = x_.wait_for_window("Untitled", patience);
+    ASSERT_TRUE(found) << "no window";
+    window_ = *found;
+    ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "shown"; }, patience));
+  }
+
+  // Waits until the window shows `page` in every cell; the first cell that differs otherwise.
+  std::string wait_for_page(const TextPage& page) {
+    std::string difference = "no picture";
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (const auto picture = x_.capture_frame(window_)) {
+        difference.clear();
+        for (int row = 1; row <= screen_rows && difference.empty(); ++row) {
+          for (int column = 1; column <= screen_columns && difference.empty(); ++column) {
+            const DecodedCell want = expected_cell(page.at(row, column));
+            const DecodedCell got = decode_cell(*picture, row, column);
+            if (got != want) {
+              difference = "row " + std::to_string(row) + " column " + std::to_string(column) +
+                           ": glyph " + std::to_string(got.glyph) + " fg " +
+                           std::to_string(got.foreground) + " bg " +
+                           std::to_string(got.background) + ", want glyph " +
+                           std::to_string(want.glyph) + " fg " + std::to_string(want.foreground) +
+                           " bg " + std::to_string(want.background);
+            }
+          }
+        }
+        if (difference.empty()) return "";
+      }
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    return difference;
+  }
+
+  // Waits until some row of the window contains `text`; that row, or 0.
+  int wait_for_text(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (const auto picture = x_.capture_frame(window_)) {
+        for (int row = 1; row <= screen_rows; ++row) {
+          if (picture_row(*picture, row).find(text) != std::string::npos) return row;
+        }
+      }
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    return 0;
+  }
+
+  std::vector<std::string> reported(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : program_->lines()) {
+      if (starts_with(line, prefix)) found.push_back(line);
+    }
+    return found;
+  }
+
+  // Waits for the next tick after line `from`; its clock reading, or -1.
+  long next_tick(std::size_t& from, milliseconds timeout = patience) {
+    const auto index =
+        program_->wait_for_line([](auto& l) { return starts_with(l, "tick "); }, timeout, from);
+    if (!index) return -1;
+    from = *index + 1;
+    return std::stol(program_->lines()[*index].substr(5));
+  }
+
+  XTestDisplay x_;
+  std::optional<ProgramProcess> program_;
+  Window window_ = 0;
+};
+
+TEST_F(WindowProgram, ShowsEveryGlyphInItsColoursCellByCell) {
+  start("echo");
+  EXPECT_EQ(wait_for_page(expected_test_page()), "");
+  EXPECT_EQ(x_.geometry(window_).width, 640);
+  EXPECT_EQ(x_.geometry(window_).height, 400);
+}
+
+TEST_F(WindowProgram, ExtendedKeysAndModifiersReachTheQueuesAsWritten) {
+  start("echo");
+  ASSERT_TRUE(
+      xdotool("key Up F1 F12 Delete Home End Prior Next Insert Left KP_End a shift+a "
+              "ctrl+a BackSpace Return Escape Caps_Lock Caps_Lock alt+Scroll_Lock z"));
+  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "code -122"; }, patience));
+  const std::vector<std::string> texts = {
+      "text 00 48", "text 00 3B", "text 00 86", "text 00 53", "text 00 47", "text 00 4F",
+      "text 00 49", "text 00 51", "text 00 52", "text 00 4B", "text 00 4F", "text 61",
+      "text 41",    "text 01",    "text 08",    "text 0D",    "text 1B",    "text 7A"};
+  EXPECT_EQ(reported("text "), texts);
+
+  const std::vector<int> codes = {
+      18432,   -18432,  15104,  -15104, 34304,   -34304,  21248,   -21248, 18176,  -18176,
+      20224,   -20224,  18688,  -18688, 20736,   -20736,  20992,   -20992, 19200,  -19200,
+      20224,   -20224,  97,     -97,    100304,  65,      -100304, -65,    100306, 1,
+      -100306, -1,      8,      -8,     13,      -13,     27,      -27,    100301, -100301,
+      100301,  -100301, 100308, 100302, -100308, -100302, 122,     -122};
+  std::vector<int> got;
+  for (const std::string& line : reported("code ")) got.push_back(std::stoi(line.substr(5)));
+  EXPECT_EQ(got, codes);
+}
+
+struct PauseCase {
+  const char* name;
+  const char* keys;
+};
+
+class PauseKeys : public WindowProgram, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseKeys, HoldTheProgramUntilAKeyWhichIsConsumedWhileTheClockRuns) {
+  start("echo");
+  std::size_t from = 0;
+  ASSERT_GE(next_tick(from), 0);
+  ASSERT_TRUE(xdotool(std::string("key ") + GetParam().keys));
+  // Held: no tick for a good while (the program ticks 50 times a second when it runs).
+  long before = -1;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const long tick = next_tick(from, milliseconds(500));
+    if (tick < 0) break;
+    before = tick;
+  }
+  ASSERT_GE(before, 0);
+  ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never held";
+  ASSERT_TRUE(xdotool("key x y"));
+  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "text 79"; }, patience, from));
+  const long after = next_tick(from);
+  EXPECT_GE(after - before, 300) << "the clock runs on during the pause";
+  EXPECT_TRUE(reported("text 78").empty()) << "the key that ends the pause is consumed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PauseKeys,
+                         ::testing::Values(PauseCase{"Pause", "Pause"},
+                                           PauseCase{"CtrlNumLock", "ctrl+Num_Lock"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowProgram, AltEnterGoesThroughTheFullScreenModesAndBack) {
+  start("echo");
+  ASSERT_EQ(wait_for_page(expected_test_page()), "");
+  FrameRasteriser expected;
+  expected.render(expected_test_page(), true);
+  const auto frame_pixel = [&](int x, int y) {
+    const Pixel p = expected.pixels()[y * frame_width + x];
+    return Rgb{std::uint8_t(p), std::uint8_t(p >> 8), std::uint8_t(p >> 16)};
+  };
+  const auto same = [](Rgb a, Rgb b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  };
+  // The share of window pixels that show the frame pixel under them, nearest-neighbour, in
+  // the rectangle where the frame should be, and whether any pixel is a blend of colours.
+  struct Look {
+    double matching = 0;
+    bool blended = false;
+  };
+  const auto look = [&](int top, int height) {
+    WindowGeometry size;
+    const std::vector<Rgb> pixels = x_.capture(window_, size);
+    Look result;
+    int total = 0, matching = 0;
+    for (int y = top; y < top + height; y += 3) {
+      for (int x = 0; x < size.width; x += 3) {
+        const Rgb got = pixels[y * size.width + x];
+        const Rgb want = frame_pixel((2 * x + 1) * frame_width / (2 * size.width),
+                                     (2 * (y - top) + 1) * frame_height / (2 * height));
+        ++total;
+        matching += same(got, want);
+        result.blended |=
+            std::none_of(palette.begin(), palette.end(), [&](Rgb p) { return same(p, got); });
+      }
+    }
+    result.matching = static_cast<double>(matching) / total;
+    return result;
+  };
+  const auto wait_for_size = [&](int width, int height) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const WindowGeometry g = x_.geometry(window_);
+      if (g.width == width && g.height == height) return true;
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+    return false;
+  };
+  const auto wait_for_look = [&](int top, int height, bool smooth) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    Look last;
+    while (std::chrono::steady_clock::now() < deadline) {
+      last = look(top, height);
+      if (last.blended == smooth && last.matching > (smooth ? 0.5 : 0.97)) return true;
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    ADD_FAILURE() << "matching " << last.matching << " blended " << last.blended;
+    return false;
+  };
+
+  ASSERT_TRUE(xdotool("key alt+Return"));
+  ASSERT_TRUE(wait_for_size(1024, 768)) << "not full screen";
+  EXPECT_TRUE(wait_for_look(0, 768, false)) << "stretched";
+  ASSERT_TRUE(xdotool("key alt+Return"));
+  EXPECT_TRUE(wait_for_look(0, 768, true)) << "stretched, smoothed";
+  ASSERT_TRUE(xdotool("key alt+Return"));
+  EXPECT_TRUE(wait_for_look(64, 640, false)) << "proportional";  // 1024x640, centred
+  ASSERT_TRUE(xdotool("key alt+Return"));
+  EXPECT_TRUE(wait_for_look(64, 640, true)) << "proportional, smoothed";
+  ASSERT_TRUE(xdotool("key alt+Return"));
+  ASSERT_TRUE(wait_for_size(640, 400)) << "not back to the window";
+  EXPECT_EQ(wait_for_page(expected_test_page()), "");
+
+  ASSERT_TRUE(xdotool("key z"));
+  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "text 7A"; }, patience));
+  EXPECT_EQ(reported("text "), std::vector<std::string>{"text 7A"}) << "Enter reached a queue";
+  EXPECT_TRUE(reported("code 13").empty());
+}
+
+struct StopCase {
+  const char* name;
+  const char* before;  // keys that put the program somewhere first
+  const char* stop;    // keys, or "close" for the close button
+};
+
+class StopWays : public WindowProgram, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
+  start("echo");
+  if (*GetParam().before) {
+    ASSERT_TRUE(xdotool(std::string("key ") + GetParam().before));
+  }
+  if (std::string(GetParam().stop) == "close") {
+    x_.send_close(window_);
+  } else {
+    ASSERT_TRUE(xdotool(std::string("key ") + GetParam().stop));
+  }
+  EXPECT_EQ(program_->wait_for_exit(patience), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, StopWays,
+                         ::testing::Values(StopCase{"CloseButton", "", "close"},
+                                           StopCase{"CtrlBreak", "", "ctrl+Pause"},
+                                           StopCase{"CtrlScrollLock", "", "ctrl+Scroll_Lock"},
+                                           StopCase{"CtrlBreakInAPause", "Pause", "ctrl+Pause"},
+                                           StopCase{"CloseButtonInAPause", "Pause", "close"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BoxCase {
+  const char* name;
+  const char* answer;  // xdotool arguments; "click Yes" or "click No" for the mouse
+  bool continues;
+};
+
+class ErrorBox : public WindowProgram, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
+  start("error");
+  const int title_row = wait_for_text(" Unhandled Error #5 ");
+  ASSERT_GT(title_row, 0) << "no box";
+  EXPECT_GT(wait_for_text("Illegal function call"), title_row);
+  EXPECT_GT(wait_for_text("Continue?"), title_row);
+  const std::string answer = GetParam().answer;
+  if (starts_with(answer, "click ")) {
+    const std::string label = "[ " + answer.substr(6) + " ]";
+    const int row = wait_for_text(label);
+    ASSERT_GT(row, 0);
+    const auto picture = x_.capture_frame(window_);
+    ASSERT_TRUE(picture);
+    const int column = static_cast<int>(picture_row(*picture, row).find(label)) + 2;
+    ASSERT_TRUE(xdotool("mousemove --window " + std::to_string(window_) + " " +
+                        std::to_string(column * 8 + 4) + " " + std::to_string(row * 16 - 8) +
+                        " click 1"));
+  } else {
+    ASSERT_TRUE(xdotool("key " + answer));
+  }
+  if (GetParam().continues) {
+    EXPECT_TRUE(program_->wait_for_line([](auto& l) { return l == "continued"; }, patience));
+    EXPECT_EQ(wait_for_page(expected_test_page()), "") << "the box is not gone";
+  } else {
+    EXPECT_EQ(program_->wait_for_exit(patience), 0);
+    EXPECT_TRUE(reported("continued").empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ErrorBox,
+                         ::testing::Values(BoxCase{"KeyY", "y", true}, BoxCase{"KeyN", "n", false},
+                                           BoxCase{"Enter", "Return", true},
+                                           BoxCase{"Escape", "Escape", false},
+                                           BoxCase{"ClickYes", "click Yes", true},
+                                           BoxCase{"ClickNo", "click No", false},
+                                           BoxCase{"CloseButton", "ctrl+Scroll_Lock", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
+  start("end");
+  EXPECT_EQ(wait_for_text("Press any key to continue"), 25);
+  ASSERT_TRUE(xdotool("key space"));
+  EXPECT_EQ(program_->wait_for_exit(patience), 0);
+}
+
+TEST(WindowProgramWithoutDisplay, EndsWithExitCodeOne) {
+  for (const char* display : {"DISPLAY=", "DISPLAY=:987654"}) {
+    ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"}, {display});
+    EXPECT_EQ(program.wait_for_exit(patience), 1) << display;
+    EXPECT_NE(program.error_output().find("cannot be opened"), std::string::npos)
+        << program.error_output();
+  }
+}
+
+}  // namespace
+}  // namespace console::testing

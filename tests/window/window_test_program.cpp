@@ -1,0 +1,76 @@
+// A small program on the window console for the end-to-end tests and the window benchmarks.
+// It reports on standard output what reaches it, one line each:
+//   "shown"            the test page has been presented
+//   "text HH HH"       a key text, byte by byte in hex
+//   "code N"           a key code
+//   "tick MS"          a pass of the echo loop, with the console clock in milliseconds
+//   "continued"        the error box was answered Yes
+//
+// Usage: window_test_program echo|wait|error|end
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/core/page_helpers.h"
+#include "console/window/window_program.h"
+#include "tests/window/test_page.h"
+
+namespace {
+
+using console::Console;
+
+void report(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void show_test_page(Console& con) {
+  con.step(1);
+  console::testing::draw_test_page(con);
+  con.present_frame();
+  con.resume_auto_refresh();
+  report("shown");
+}
+
+// Reports every key and a tick per pass, 50 passes a second.
+[[noreturn]] void echo_keys(Console& con) {
+  for (int line = 100;; ++line) {
+    con.step(line);
+    for (std::string text = con.read_key_text(); !text.empty(); text = con.read_key_text()) {
+      std::string hex = "text";
+      for (unsigned char byte : text) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, " %02X", byte);
+        hex += digits;
+      }
+      report(hex);
+    }
+    while (std::int32_t code = con.read_key_code()) report("code " + std::to_string(code));
+    report("tick " + std::to_string(std::llround(con.clock_seconds_since_midnight(0.001) * 1000)));
+    con.limit_loop_rate(50);
+  }
+}
+
+void run(Console& con, std::string_view scenario) {
+  show_test_page(con);
+  if (scenario == "wait") {
+    for (int line = 10;; line += 2) console::wait_for_key(con, line);
+  }
+  if (scenario == "error") {
+    con.step(7);
+    con.move_cursor(0, 1);  // row 0: run-time error 5
+    con.step(8);
+    report("continued");
+  }
+  if (scenario == "end") con.end_program();
+  echo_keys(con);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string scenario = argc > 1 ? argv[1] : "echo";
+  return console::run_window_program([scenario](Console& con) { run(con, scenario); });
+}

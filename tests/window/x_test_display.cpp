@@ -1,0 +1,105 @@
+#include "tests/window/x_test_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace console::testing {
+
+XTestDisplay::XTestDisplay() : display_(XOpenDisplay(nullptr)) {
+  if (!display_) throw std::runtime_error("no X display: run the test under with_xvfb.sh");
+}
+
+XTestDisplay::~XTestDisplay() {
+  XCloseDisplay(display_);
+}
+
+std::optional<Window> XTestDisplay::wait_for_window(const std::string& title,
+                                                    std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    Window root_return, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent, &children, &count);
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+      char* name = nullptr;
+      XWindowAttributes attributes;
+      if (XFetchName(display_, children[i], &name) && name && title == name &&
+          XGetWindowAttributes(display_, children[i], &attributes) &&
+          attributes.map_state == IsViewable) {
+        found = children[i];
+      }
+      if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    if (found) {
+      XSetInputFocus(display_, *found, RevertToParent, CurrentTime);
+      XSync(display_, False);
+      return found;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return std::nullopt;
+}
+
+WindowGeometry XTestDisplay::geometry(Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, window, &attributes);
+  return {attributes.width, attributes.height};
+}
+
+std::vector<Rgb> XTestDisplay::capture(Window window, WindowGeometry& size) {
+  size = geometry(window);
+  XImage* image = XGetImage(display_, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+  std::vector<Rgb> pixels;
+  if (!image) return pixels;
+  pixels.reserve(size.width * size.height);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      pixels.push_back({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                        static_cast<std::uint8_t>(p)});
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+std::optional<Picture> XTestDisplay::capture_frame(Window window) {
+  WindowGeometry size;
+  std::vector<Rgb> pixels = capture(window, size);
+  if (size.width != 640 || size.height != 400 || pixels.empty()) return std::nullopt;
+  return Picture{std::move(pixels)};
+}
+
+void XTestDisplay::send_close(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XSync(display_, False);
+}
+
+bool xdotool(const std::string& arguments) {
+  return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+std::string picture_row(const Picture& picture, int row) {
+  std::string text;
+  for (int column = 1; column <= 80; ++column) {
+    const DecodedCell cell = decode_cell(picture, row, column);
+    text += cell.glyph < 0 ? '?' : static_cast<char>(cell.glyph);
+  }
+  return text;
+}
+
+}  // namespace console::testing

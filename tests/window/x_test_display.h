@@ -1,0 +1,49 @@
+#pragma once
+// The test's own connection to the X display: finds the console's window, reads its pixels
+// back, gives it the keyboard focus and sends it what a window manager would.
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "tests/window/cell_decoder.h"
+
+namespace console::testing {
+
+struct WindowGeometry {
+  int width = 0;
+  int height = 0;
+};
+
+class XTestDisplay {
+ public:
+  XTestDisplay();
+  ~XTestDisplay();
+  XTestDisplay(const XTestDisplay&) = delete;
+  XTestDisplay& operator=(const XTestDisplay&) = delete;
+
+  // Waits for a viewable top-level window with this title, and focuses it.
+  std::optional<Window> wait_for_window(const std::string& title,
+                                        std::chrono::milliseconds timeout);
+  WindowGeometry geometry(Window window);
+  // The window's pixels, RGB, row by row; `width` and `height` as it stands now.
+  std::vector<Rgb> capture(Window window, WindowGeometry& size);
+  // The 640x400 picture, when the window has that size.
+  std::optional<Picture> capture_frame(Window window);
+  // What the window manager sends when the close button is clicked.
+  void send_close(Window window);
+
+ private:
+  Display* display_;
+};
+
+// Runs xdotool with the given arguments; true when it succeeded.
+bool xdotool(const std::string& arguments);
+
+// The text of row `row` (from 1) of a picture, each cell's glyph as one byte; '?' for a cell
+// that is no glyph.
+std::string picture_row(const Picture& picture, int row);
+
+}  // namespace console::testing
