@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "console/render/cp437_font.h"
 
@@ -11,20 +12,27 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "Pixel packs RGBA for little-endian");
 
-// For each glyph row byte, the eight pixels' masks: all ones where the foreground shows.
-using RowMasks = std::array<std::array<Pixel, cell_width>, 256>;
+// Four pixels at a time; the compiler maps this onto the machine's vector registers.
+typedef Pixel PixelQuad __attribute__((vector_size(16)));
 
-constexpr RowMasks make_row_masks() {
+// For each glyph row byte, the eight pixels' masks: all ones where the foreground shows.
+struct RowMask {
+  PixelQuad left, right;
+};
+using RowMasks = std::array<RowMask, 256>;
+
+RowMasks make_row_masks() {
   RowMasks masks{};
   for (int bits = 0; bits < 256; ++bits) {
-    for (int x = 0; x < cell_width; ++x) {
-      masks[bits][x] = (bits & (0x80 >> x)) ? ~Pixel{0} : Pixel{0};
+    for (int x = 0; x < 4; ++x) {
+      masks[bits].left[x] = (bits & (0x80 >> x)) ? ~Pixel{0} : Pixel{0};
+      masks[bits].right[x] = (bits & (0x08 >> x)) ? ~Pixel{0} : Pixel{0};
     }
   }
   return masks;
 }
 
-constexpr RowMasks row_masks = make_row_masks();
+const RowMasks row_masks = make_row_masks();
 
 std::array<Pixel, 16> make_palette_pixels() {
   std::array<Pixel, 16> pixels{};
@@ -65,11 +73,16 @@ void draw_cell(Pixel* origin, int stride, Cell cell, bool blink_visible) {
   const bool shows_glyph = blink_visible || !blinks(cell.colour);
   const Pixel difference =
       shows_glyph ? background ^ palette_pixels[foreground_of(cell.colour)] : Pixel{0};
+  const PixelQuad backgrounds = PixelQuad{} + background;
+  const PixelQuad differences = PixelQuad{} + difference;
   const auto& glyph = cp437_font[cell.character];
   for (int y = 0; y < cell_height; ++y) {
-    const auto& mask = row_masks[glyph[y]];
+    const RowMask& mask = row_masks[glyph[y]];
+    const PixelQuad left = backgrounds ^ (differences & mask.left);
+    const PixelQuad right = backgrounds ^ (differences & mask.right);
     Pixel* row = origin + y * stride;
-    for (int x = 0; x < cell_width; ++x) row[x] = background ^ (difference & mask[x]);
+    std::memcpy(row, &left, sizeof left);
+    std::memcpy(row + 4, &right, sizeof right);
   }
 }
 
@@ -77,7 +90,11 @@ FrameRasteriser::FrameRasteriser() : frame_(frame_width * frame_height, pixel_of
 
 RowSpan FrameRasteriser::render(const TextPage& page, bool blink_visible) {
   const bool blink_flipped = drawn_has_blink_ && blink_visible != blink_visible_;
-  if (anything_drawn_ && !blink_flipped && page == drawn_) return {};
+  // Cells are two bytes without padding, so pages compare as memory.
+  static_assert(sizeof(TextPage) == 2 * screen_columns * screen_rows);
+  if (anything_drawn_ && !blink_flipped && std::memcmp(&page, &drawn_, sizeof page) == 0) {
+    return {};
+  }
 
   int first_row = screen_rows;
   int last_row = -1;

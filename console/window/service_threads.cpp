@@ -10,17 +10,26 @@ namespace console {
 
 using std::chrono::milliseconds;
 
-void EventTimer::run(const Console& con) {
-  while (!con.stop_requested()) std::this_thread::sleep_for(milliseconds(1));
+void EventTimer::run() {
+  // With no timed events nothing falls due, so the thread sleeps until a stop.
+  std::unique_lock lock(mutex_);
+  stop_arrived_.wait(lock, [this] { return stop_requested_; });
   acknowledged_.store(true);
 }
 
-void run_housekeeping(Console& con, const EventTimer& timer) {
+void EventTimer::request_stop() {
+  std::lock_guard lock(mutex_);
+  stop_requested_ = true;
+  stop_arrived_.notify_all();
+}
+
+void run_housekeeping(Console& con, EventTimer& timer) {
   while (!con.stop_requested()) {
     std::this_thread::sleep_for(milliseconds(15));
     std::this_thread::sleep_for(milliseconds(1));
     con.housekeeping_pass();
   }
+  timer.request_stop();
   while (!con.game_acknowledged_stop() || !timer.acknowledged_stop()) {
     std::this_thread::sleep_for(milliseconds(1));
   }

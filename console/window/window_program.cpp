@@ -30,7 +30,7 @@ int run_window_program(Program program) {
   platform.attach(con);
 
   std::thread([program = std::move(program)] { run_game_thread(con, program); }).detach();
-  std::thread([] { timer.run(con); }).detach();
+  std::thread([] { timer.run(); }).detach();
   std::thread([] { run_housekeeping(con, timer); }).detach();
   run_window_thread(con, platform);
 }

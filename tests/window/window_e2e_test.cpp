@@ -24,12 +24,45 @@ bool starts_with(const std::string& line, const std::string& prefix) {
 
 class WindowProgram : public ::testing::Test {
  protected:
-  void start(const std::string& scenario) {
+  // `ready_text`: a text the program's first screen shows.
+  void start(const std::string& scenario, const std::string& ready_text = "Hello, window!") {
     program_.emplace(std::vector<std::string>{WINDOW_TEST_PROGRAM, scenario});
     const auto found = x_.wait_for_window("Untitled", patience);
     ASSERT_TRUE(found) << "no window";
     window_ = *found;
     ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "shown"; }, patience));
+    // Drawn pixels mean the window thread runs its event loop, past the point where it starts
+    // watching the keyboard: keys sent from now on are seen.
+    ASSERT_GT(wait_for_text(ready_text), 0) << "nothing drawn";
+    if (scenario == "echo") {
+      ASSERT_TRUE(keyboard_answers());
+    }
+  }
+
+  // Taps Right Shift until the program reports it: from then on it sees every key. Right Shift
+  // gives a code only, so it ends no pause and reaches no text queue.
+  bool keyboard_answers() {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (!xdotool("key Shift_R")) return false;
+      if (program_->wait_for_line([](auto& l) { return l == "code -100303"; }, milliseconds(300),
+                                  program_->lines().size())) {
+        keys_from_ = program_->lines().size();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void TearDown() override {
+    // A sanitizer build reports a data race or a memory fault of the program here.
+    if (program_) {
+      EXPECT_EQ(program_->error_output().find("Sanitizer"), std::string::npos);
+    }
+    if (HasFailure() && program_) {
+      program_->wait_for_exit(milliseconds(0));
+      std::printf("The program's standard error:\n%s\n", program_->error_output().c_str());
+    }
   }
 
   // Waits until the window shows `page` in every cell; the first cell that differs otherwise.
@@ -76,8 +109,9 @@ class WindowProgram : public ::testing::Test {
 
   std::vector<std::string> reported(const std::string& prefix) const {
     std::vector<std::string> found;
-    for (const std::string& line : program_->lines()) {
-      if (starts_with(line, prefix)) found.push_back(line);
+    const auto& lines = program_->lines();
+    for (std::size_t i = keys_from_; i < lines.size(); ++i) {
+      if (starts_with(lines[i], prefix)) found.push_back(lines[i]);
     }
     return found;
   }
@@ -93,6 +127,7 @@ class WindowProgram : public ::testing::Test {
 
   XTestDisplay x_;
   std::optional<ProgramProcess> program_;
+  std::size_t keys_from_ = 0;  // the lines after the keyboard handshake
   Window window_ = 0;
 };
 
@@ -105,10 +140,16 @@ TEST_F(WindowProgram, ShowsEveryGlyphInItsColoursCellByCell) {
 
 TEST_F(WindowProgram, ExtendedKeysAndModifiersReachTheQueuesAsWritten) {
   start("echo");
-  ASSERT_TRUE(
-      xdotool("key Up F1 F12 Delete Home End Prior Next Insert Left KP_End a shift+a "
-              "ctrl+a BackSpace Return Escape Caps_Lock Caps_Lock alt+Scroll_Lock z"));
-  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "code -122"; }, patience));
+  // In groups, each read before the next: the text queue holds 15 keys.
+  const std::pair<const char*, const char*> groups[] = {
+      {"Up F1 F12 Delete Home End Prior Next Insert Left KP_End", "code -20224"},
+      {"a shift+a ctrl+a BackSpace Return Escape Caps_Lock Caps_Lock", "code -100301"},
+      {"alt+Scroll_Lock z", "code -122"}};
+  for (const auto& [keys, last] : groups) {
+    const std::size_t from = program_->lines().size();
+    ASSERT_TRUE(xdotool(std::string("key ") + keys));
+    ASSERT_TRUE(program_->wait_for_line([&](auto& l) { return l == last; }, patience, from));
+  }
   const std::vector<std::string> texts = {
       "text 00 48", "text 00 3B", "text 00 86", "text 00 53", "text 00 47", "text 00 4F",
       "text 00 49", "text 00 51", "text 00 52", "text 00 4B", "text 00 4F", "text 61",
@@ -275,7 +316,7 @@ struct BoxCase {
 class ErrorBox : public WindowProgram, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
-  start("error");
+  start("error", " Unhandled Error #5 ");
   const int title_row = wait_for_text(" Unhandled Error #5 ");
   ASSERT_GT(title_row, 0) << "no box";
   EXPECT_GT(wait_for_text("Illegal function call"), title_row);
@@ -313,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ErrorBox,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
-  start("end");
+  start("end", "Press any key to continue");
   EXPECT_EQ(wait_for_text("Press any key to continue"), 25);
   ASSERT_TRUE(xdotool("key space"));
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
