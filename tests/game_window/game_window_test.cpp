@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "console/core/page_helpers.h"
 #include "game/texts.h"
