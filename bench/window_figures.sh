@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window console's figures on a private Xvfb display: CPU and resident memory of a program
 # waiting in wait_for_key for 10 s, next to the reference freeglut program, and the time from
-# the process start to the first page in the window.
+# the process start to the first page in the window, and from a stop key or the close button to
+# the end of the process.
 #
 # Usage: bench/window_figures.sh BUILD_DIR   (e.g. build/release)
 set -euo pipefail
@@ -42,4 +43,19 @@ awk -v c=$((end_console - start_console)) -v r=$((end_reference - start_referenc
   printf "Resident memory: %d KiB, reference %d KiB, ratio %.3f\n", cr, rr, cr / rr
 }'
 "$build/bench/window_startup" "$program" 20
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The close button: window_startup above times it (no xdotool command sends WM_DELETE_WINDOW).
+for stop in ctrl+Pause ctrl+Scroll_Lock; do
+  "$program" echo >/dev/null &
+  pid=$!
+  window=$(xdotool search --sync --onlyvisible --name '^Untitled$' | head -n1)
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  start=$(now_ms)
+  xdotool key "$stop"
+  status=0
+  wait $pid || status=$?
+  echo "$stop: the process ended $(($(now_ms) - start)) ms later with exit code $status"
+done
 SCRIPT

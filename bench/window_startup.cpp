@@ -1,5 +1,6 @@
 // From the process start to the first page in the window: starts the window test program and
-// reads the window's pixels until its test page shows in every cell.
+// reads the window's pixels until its test page shows in every cell. Then it clicks the close
+// button (the window manager's message) and times the end of the process.
 //
 // Usage (under a display): window_startup PROGRAM [RUNS]
 
@@ -29,6 +30,7 @@ bool shows_page(const Picture& picture, const console::TextPage& page) {
 struct Start {
   double window_ms = -1;  // the window is viewable
   double page_ms = -1;    // it shows the whole page
+  double close_ms = -1;   // from the close message to the end of the process
 };
 
 double since(Clock::time_point start) {
@@ -50,6 +52,9 @@ Start one_start(const std::string& program, XTestDisplay& x) {
       break;
     }
   }
+  const auto close_start = Clock::now();
+  x.send_close(*window);
+  if (process.wait_for_exit(std::chrono::seconds(10)) == 0) result.close_ms = since(close_start);
   return result;
 }
 
@@ -62,7 +67,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::stoi(argv[2]) : 10;
   XTestDisplay x;
-  double worst = 0, total = 0, window_total = 0;
+  double worst = 0, total = 0, window_total = 0, close_worst = 0;
   for (int i = 0; i < runs; ++i) {
     const Start s = one_start(argv[1], x);
     if (s.page_ms < 0) {
@@ -72,10 +77,16 @@ int main(int argc, char** argv) {
     worst = std::max(worst, s.page_ms);
     total += s.page_ms;
     window_total += s.window_ms;
+    if (s.close_ms < 0) {
+      std::fprintf(stderr, "run %d: the close button did not end the process with 0\n", i + 1);
+      return 1;
+    }
+    close_worst = std::max(close_worst, s.close_ms);
   }
   std::printf(
       "start to first page: mean %.1f ms, worst %.1f ms over %d runs "
       "(window viewable after %.1f ms on average)\n",
       total / runs, worst, runs, window_total / runs);
+  std::printf("close button to the end of the process: worst %.1f ms\n", close_worst);
   return 0;
 }

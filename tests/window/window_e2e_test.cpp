@@ -360,6 +360,19 @@ TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
 }
 
+TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
+  start("out_of_memory", " Critical Error #7 ");
+  const int row = wait_for_text("Out of memory");
+  EXPECT_GT(row, 0);
+  const int button_row = wait_for_text("[ OK ]");
+  EXPECT_GT(button_row, row);
+  const auto picture = x_.capture_frame(window_);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture_row(*picture, button_row).find("[ No ]"), std::string::npos) << "one button";
+  ASSERT_TRUE(xdotool("key Return"));
+  EXPECT_EQ(program_->wait_for_exit(patience), 0);
+}
+
 TEST(WindowProgramWithoutDisplay, EndsWithExitCodeOne) {
   for (const char* display : {"DISPLAY=", "DISPLAY=:987654"}) {
     ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"}, {display});

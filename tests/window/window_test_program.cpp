@@ -6,13 +6,14 @@
 //   "tick MS"          a pass of the echo loop, with the console clock in milliseconds
 //   "continued"        the error box was answered Yes
 //
-// Usage: window_test_program echo|wait|error|end
+// Usage: window_test_program echo|wait|error|end|out_of_memory
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "console/core/critical_errors.h"
 #include "console/core/page_helpers.h"
 #include "console/window/window_program.h"
 #include "tests/window/test_page.h"
@@ -65,6 +66,7 @@ void run(Console& con, std::string_view scenario) {
     report("continued");
   }
   if (scenario == "end") con.end_program();
+  if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::message_box);
   echo_keys(con);
 }
 
