@@ -34,18 +34,21 @@ class WindowProgram : public ::testing::Test {
     // Drawn pixels mean the window thread runs its event loop, past the point where it starts
     // watching the keyboard: keys sent from now on are seen.
     ASSERT_GT(wait_for_text(ready_text), 0) << "nothing drawn";
-    if (scenario == "echo") {
-      ASSERT_TRUE(keyboard_answers());
+    // Right Shift gives a code only, so it ends no pause and reaches no text queue.
+    if (scenario == "echo" || scenario == "present") {
+      ASSERT_TRUE(keyboard_answers("Shift_R", "code -100303"));
+    }
+    if (scenario == "wait") {
+      ASSERT_TRUE(keyboard_answers("a", "key"));
     }
   }
 
-  // Taps Right Shift until the program reports it: from then on it sees every key. Right Shift
-  // gives a code only, so it ends no pause and reaches no text queue.
-  bool keyboard_answers() {
+  // Taps `key` until the program reports `answer`: from then on it sees every key.
+  bool keyboard_answers(const std::string& key, const std::string& answer) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (!xdotool("key Shift_R")) return false;
-      if (program_->wait_for_line([](auto& l) { return l == "code -100303"; }, milliseconds(300),
+      if (!xdotool("key " + key)) return false;
+      if (program_->wait_for_line([&](auto& l) { return l == answer; }, milliseconds(300),
                                   program_->lines().size())) {
         keys_from_ = program_->lines().size();
         return true;
@@ -280,14 +283,15 @@ TEST_F(WindowProgram, AltEnterGoesThroughTheFullScreenModesAndBack) {
 
 struct StopCase {
   const char* name;
-  const char* before;  // keys that put the program somewhere first
-  const char* stop;    // keys, or "close" for the close button
+  const char* scenario;  // where the program spends its time
+  const char* before;    // keys that put the program somewhere first
+  const char* stop;      // keys, or "close" for the close button
 };
 
 class StopWays : public WindowProgram, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
-  start("echo");
+  start(GetParam().scenario);
   if (*GetParam().before) {
     ASSERT_TRUE(xdotool(std::string("key ") + GetParam().before));
   }
@@ -299,13 +303,18 @@ TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, StopWays,
-                         ::testing::Values(StopCase{"CloseButton", "", "close"},
-                                           StopCase{"CtrlBreak", "", "ctrl+Pause"},
-                                           StopCase{"CtrlScrollLock", "", "ctrl+Scroll_Lock"},
-                                           StopCase{"CtrlBreakInAPause", "Pause", "ctrl+Pause"},
-                                           StopCase{"CloseButtonInAPause", "Pause", "close"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Window, StopWays,
+    ::testing::Values(StopCase{"CloseButton", "echo", "", "close"},
+                      StopCase{"CtrlBreak", "echo", "", "ctrl+Pause"},
+                      StopCase{"CtrlScrollLock", "echo", "", "ctrl+Scroll_Lock"},
+                      StopCase{"CtrlBreakInAPause", "echo", "Pause", "ctrl+Pause"},
+                      StopCase{"CloseButtonInAPause", "echo", "Pause", "close"},
+                      StopCase{"CtrlBreakInAKeyWait", "wait", "", "ctrl+Pause"},
+                      StopCase{"CloseButtonInAKeyWait", "wait", "", "close"},
+                      StopCase{"CtrlScrollLockInPresentFrame", "present", "", "ctrl+Scroll_Lock"},
+                      StopCase{"CloseButtonInPresentFrame", "present", "", "close"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BoxCase {
   const char* name;

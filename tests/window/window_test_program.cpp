@@ -5,8 +5,13 @@
 //   "code N"           a key code
 //   "tick MS"          a pass of the echo loop, with the console clock in milliseconds
 //   "continued"        the error box was answered Yes
+//   "key"              wait_for_key returned
 //
-// Usage: window_test_program echo|wait|error|end|out_of_memory
+// Scenarios: echo (the loop above), wait (wait_for_key over and over), present (present_frame
+// over and over, reporting key codes), error (a run-time error, then echo), end (end_program),
+// out_of_memory (a critical error).
+//
+// Usage: window_test_program SCENARIO
 
 #include <cmath>
 #include <cstdio>
@@ -57,7 +62,18 @@ void show_test_page(Console& con) {
 void run(Console& con, std::string_view scenario) {
   show_test_page(con);
   if (scenario == "wait") {
-    for (int line = 10;; line += 2) console::wait_for_key(con, line);
+    for (int line = 10;; line += 2) {
+      console::wait_for_key(con, line);
+      report("key");
+    }
+  }
+  if (scenario == "present") {
+    for (int line = 200;; ++line) {
+      con.step(line);
+      while (std::int32_t code = con.read_key_code()) report("code " + std::to_string(code));
+      con.resume_auto_refresh();
+      con.present_frame();
+    }
   }
   if (scenario == "error") {
     con.step(7);
