@@ -12,7 +12,7 @@ class Console;
 
 class WindowPlatform final : public Platform {
  public:
-  // `stopping` tells an open message box to give up.
+  // The console whose stop ends the wait of an open message box.
   void attach(const Console& con) { console_ = &con; }
 
   double process_clock_ms() override;
