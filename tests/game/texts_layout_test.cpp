@@ -96,7 +96,7 @@ std::vector<std::string> layout_problems(const PageLayout& layout) {
   auto report = [&](std::size_t line, const std::string& what) {
     problems.push_back(std::string(layout.page) + " line " + std::to_string(line) + ": " + what);
   };
-  auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+  auto quoted = [](std::string_view text) { return std::string("\"").append(text).append("\""); };
 
   if (layout.lines.size() != layout.lengths.size()) {
     problems.push_back(std::string(layout.page) + ": " + std::to_string(layout.lines.size()) +

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The game's figures in a real window on a private Xvfb display: the CPU of the game at the
+# prompt for 10 s next to the reference freeglut program (one 640x400 frame drawn 30 times a
+# second), its CPU at a page waiting for a key, and the time from an X key event at the prompt
+# to the typed letter showing in the window's pixels.
+#
+# Usage: bench/game_figures.sh BUILD_DIR   (e.g. build/release)
+set -euo pipefail
+build=$(realpath "${1:?usage: game_figures.sh BUILD_DIR}")
+here=$(dirname "$(realpath "$0")")
+exec "$here/../tests/window/with_xvfb.sh" bash -s "$build" <<'SCRIPT'
+set -euo pipefail
+build=$1
+game=$build/game/thimbrelorvaskquendal
+reference=$build/bench/window_reference
+ticks=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+percent() { awk -v d="$1" -v t="$ticks" 'BEGIN { printf "%.2f", 100 * d / t / 10 }'; }
+
+# Starts the game and plays the introduction up to the first prompt; sets game_pid and window.
+start_game_at_prompt() {
+  "$game" >/dev/null 2>&1 &
+  game_pid=$!
+  window=$(xdotool search --sync --onlyvisible --name '^Untitled$' | head -n1)
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  for _ in 1 2 3; do
+    xdotool key space
+    sleep 0.3
+  done
+  sleep 0.5
+}
+
+start_game_at_prompt
+"$reference" &
+reference_pid=$!
+trap 'kill $game_pid $reference_pid 2>/dev/null || true' EXIT
+sleep 1
+start_game=$(cpu_ticks $game_pid)
+start_reference=$(cpu_ticks $reference_pid)
+sleep 10
+game_cpu=$(($(cpu_ticks $game_pid) - start_game))
+reference_cpu=$(($(cpu_ticks $reference_pid) - start_reference))
+kill $reference_pid
+echo "CPU at the prompt over 10 s: $(percent $game_cpu)% of one core;" \
+     "reference $(percent $reference_cpu)%;" \
+     "ratio $(awk -v g=$game_cpu -v r=$reference_cpu 'BEGIN { printf "%.2f", g / r }')"
+
+# The help page waits for a key.
+xdotool type --delay 80 help
+xdotool key Return
+sleep 1
+start_page=$(cpu_ticks $game_pid)
+sleep 10
+echo "CPU at a page waiting for a key over 10 s: $(percent $(($(cpu_ticks $game_pid) - start_page)))% of one core"
+xdotool key space
+sleep 0.5
+
+# At location 20 the prompt stands on row 19 and typing begins in column 3.
+"$build/bench/key_latency" "$window" 19 3 50 | tail -n1 | sed 's/^/Key to pixel: /'
+kill $game_pid
+SCRIPT
