@@ -264,7 +264,7 @@ std::int32_t Console::read_key_code() {
 }
 
 void Console::yield_for_key() {
-  platform_.wait(1, WaitReason::key_poll, keys_);
+  platform_.wait(key_poll_ms, WaitReason::key_poll, keys_);
 }
 
 // --- Time ----------------------------------------------------------------------------------

@@ -71,7 +71,9 @@ class Console {
   // Neither read waits.
   text_string read_key_text();
   std::int32_t read_key_code();
-  // A poll's yield: gives up the processor until a key arrives, at most 1 ms.
+  // A poll's yield: gives up the processor until a key arrives or a pause or a stop is
+  // requested, at most key_poll_ms.
+  static constexpr double key_poll_ms = 10;
   void yield_for_key();
   KeyQueues& keys() { return keys_; }
 
@@ -99,10 +101,16 @@ class Console {
   // second pass under automatic refresh when page 0 changed.
   void housekeeping_pass();
   // From the window thread: pause until the next key press, or stop at once.
-  void request_pause() { pause_requested_.store(true); }
+  void request_pause() {
+    pause_requested_.store(true);
+    keys_.interrupt();
+  }
   void end_pause() { pause_requested_.store(false); }
   bool paused() const { return pause_requested_.load(); }
-  void request_stop() { stop_requested_.store(true); }
+  void request_stop() {
+    stop_requested_.store(true);
+    keys_.interrupt();
+  }
   bool stop_requested() const { return stop_requested_.load(); }
   // True once the game thread has acknowledged the stop.
   bool game_acknowledged_stop() const { return game_acknowledged_.load(); }

@@ -82,7 +82,16 @@ std::size_t KeyQueues::code_count() const {
 
 void KeyQueues::wait_for_key(std::chrono::microseconds timeout) {
   std::unique_lock lock(mutex_);
-  arrived_.wait_for(lock, timeout, [this] { return text_size_ > 0; });
+  arrived_.wait_for(lock, timeout, [this] { return text_size_ > 0 || interrupted_; });
+  interrupted_ = false;
+}
+
+void KeyQueues::interrupt() {
+  {
+    std::lock_guard lock(mutex_);
+    interrupted_ = true;
+  }
+  arrived_.notify_all();
 }
 
 }  // namespace console

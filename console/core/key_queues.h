@@ -36,8 +36,12 @@ class KeyQueues {
   std::size_t text_count() const;
   std::size_t code_count() const;
 
-  // Waits up to `timeout` for a key to arrive; returns at once when a key text is waiting.
+  // Waits up to `timeout` for a key text to arrive or for interrupt(); returns at once when a
+  // key text is waiting or an interrupt came since the last wait.
   void wait_for_key(std::chrono::microseconds timeout);
+  // Ends the current or the next wait_for_key: the console calls it when a pause or a stop is
+  // requested, so a program waiting for a key honours them at once.
+  void interrupt();
 
  private:
   struct KeyText {
@@ -56,6 +60,7 @@ class KeyQueues {
   std::vector<std::int32_t> codes_;
   std::size_t code_head_ = 0;
   std::size_t code_size_ = 0;
+  bool interrupted_ = false;
 };
 
 }  // namespace console

@@ -51,7 +51,14 @@ class HeadlessRun::Impl final : public Platform {
     if (idle) idle_point();
     // A key that arrived while the program idled ends a key poll's wait at once.
     if (reason == WaitReason::key_poll && keys.text_count() > 0) return;
-    advance_clock_to(now_ms_ + ms);
+    double until = now_ms_ + ms;
+    if (reason == WaitReason::key_poll) {
+      // A poll's yield may end early, as a key would end it: then the test's moment falls
+      // exactly on the time it asked for.
+      std::lock_guard lock(mutex_);
+      if (run_until_ms_ > now_ms_ && run_until_ms_ < until) until = run_until_ms_;
+    }
+    advance_clock_to(until);
   }
 
   void show_frame(const TextPage& page) override {

@@ -60,6 +60,7 @@ class WindowThread {
   bool box_key(const KeyMeaning& key);
   void answer(BoxAnswer answer);
   void drain_x_events();
+  void take_keys_now();
   bool bring_frame_up_to_date();
   const MessageBoxCells* shown_cells() const;
 
@@ -130,6 +131,12 @@ void WindowThread::open_window() {
   glutReshapeFunc([](int w, int h) { current->reshape(w, h); });
   glutMouseFunc([](int b, int s, int x, int y) { current->mouse(b, s, x, y); });
   glutCloseFunc([] { current->close(); });
+  // freeglut sees each key event that the keyboard connection gets: take it now rather than at
+  // the next tick, so a typed key is not held back by up to a redraw period.
+  glutKeyboardFunc([](unsigned char, int, int) { current->take_keys_now(); });
+  glutKeyboardUpFunc([](unsigned char, int, int) { current->take_keys_now(); });
+  glutSpecialFunc([](int, int, int) { current->take_keys_now(); });
+  glutSpecialUpFunc([](int, int, int) { current->take_keys_now(); });
   glutTimerFunc(
       8, [](int) { current->tick(); }, 0);
 }
@@ -142,6 +149,12 @@ void WindowThread::drain_x_events() {
       [this](unsigned keycode) { router_.release(keycode); },
       [this] { needs_redraw_ = true; },
   });
+}
+
+void WindowThread::take_keys_now() {
+  // The same event reaches the keyboard connection at about the same moment.
+  listener_.await_event(2);
+  drain_x_events();
 }
 
 void WindowThread::tick() {

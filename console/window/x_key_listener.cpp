@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 namespace console {
 
@@ -46,6 +47,12 @@ void XKeyListener::drain(const Handlers& handlers) {
         break;
     }
   }
+}
+
+void XKeyListener::await_event(int timeout_ms) {
+  if (!display_ || XPending(display_) > 0) return;
+  pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+  poll(&connection, 1, timeout_ms);
 }
 
 void XKeyListener::fix_size(int width, int height) {

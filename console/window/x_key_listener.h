@@ -30,6 +30,8 @@ class XKeyListener {
   bool open(const char* display_name, Window window);
   // Handles every event that has arrived.
   void drain(const Handlers& handlers);
+  // Waits up to `timeout_ms` for an event to be waiting on the connection.
+  void await_event(int timeout_ms);
 
   // The frame cannot be resized by dragging; full screen lifts that.
   void fix_size(int width, int height);
