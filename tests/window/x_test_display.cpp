@@ -59,8 +59,19 @@ std::vector<Rgb> XTestDisplay::capture(Window window, WindowGeometry& size) {
   std::vector<Rgb> pixels;
   if (!image) return pixels;
   pixels.reserve(size.width * size.height);
+  // A 24-bit visual in 32-bit pixels, the usual case, is read straight from the image data;
+  // XGetPixel per pixel is slow enough to blur what the timings measure.
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                      image->blue_mask == 0xFF;
   for (int y = 0; y < size.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint8_t*>(image->data + y * image->bytes_per_line);
     for (int x = 0; x < size.width; ++x) {
+      if (direct) {
+        pixels.push_back({row[4 * x + 2], row[4 * x + 1], row[4 * x]});
+        continue;
+      }
       const unsigned long p = XGetPixel(image, x, y);
       pixels.push_back({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                         static_cast<std::uint8_t>(p)});
