@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,10 @@ struct PauseCase {
   const char* name;
   const char* keys;
 };
+// Test listings name the case, not its bytes.
+void PrintTo(const PauseCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PauseKeys : public WindowProgram, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -287,6 +292,10 @@ struct StopCase {
   const char* before;    // keys that put the program somewhere first
   const char* stop;      // keys, or "close" for the close button
 };
+// Test listings name the case, not its bytes.
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StopWays : public WindowProgram, public ::testing::WithParamInterface<StopCase> {};
 
@@ -321,6 +330,10 @@ struct BoxCase {
   const char* answer;  // xdotool arguments; "click Yes" or "click No" for the mouse
   bool continues;
 };
+// Test listings name the case, not its bytes.
+void PrintTo(const BoxCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ErrorBox : public WindowProgram, public ::testing::WithParamInterface<BoxCase> {};
 
