@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test: once as built, once
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and the threaded tests under
-# ThreadSanitizer. The window tests run on private Xvfb displays.
+# under AddressSanitizer + UndefinedBehaviorSanitizer (the headless tests), and under
+# ThreadSanitizer (the headless and the window tests). The window tests run on private Xvfb displays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,4 +25,7 @@ ctest --test-dir build/asan --output-on-failure -j"$jobs"
 
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 run_suite tsan -DSANITIZE=thread -DBUILD_BENCHMARKS=OFF
-ctest --test-dir build/tsan --output-on-failure -j"$jobs"
+# The whole game in a window adds no thread of its own to what the window tests cover, and is
+# slow under the sanitizer on a small machine.
+ctest --test-dir build/tsan --output-on-failure -j"$jobs" -E '^GameWindow\.'
+
