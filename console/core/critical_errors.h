@@ -11,9 +11,7 @@ enum class Allocation : int {
   return_stack = 2,
   key_code_queue = 3,
   frame_buffer = 4,
-  previous_frame = 5,
-  window_texture = 6,
-  message_box = 7,
+  window_texture = 5,
 };
 
 // The platform that shows critical boxes; set once the console exists.

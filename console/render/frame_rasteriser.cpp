@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "console/core/critical_errors.h"
 #include "console/render/cp437_font.h"
 
 namespace console {
@@ -86,7 +87,10 @@ void draw_cell(Pixel* origin, int stride, Cell cell, bool blink_visible) {
   }
 }
 
-FrameRasteriser::FrameRasteriser() : frame_(frame_width * frame_height, pixel_of(palette[0])) {}
+FrameRasteriser::FrameRasteriser()
+    : frame_(allocate_or_fail(Allocation::frame_buffer, [] {
+        return std::vector<Pixel>(frame_width * frame_height, pixel_of(palette[0]));
+      })) {}
 
 RowSpan FrameRasteriser::render(const TextPage& page, bool blink_visible) {
   const bool blink_flipped = drawn_has_blink_ && blink_visible != blink_visible_;

@@ -383,7 +383,7 @@ TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
 }
 
 TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
-  start("out_of_memory", " Critical Error #7 ");
+  start("out_of_memory", " Critical Error #4 ");
   const int row = wait_for_text("Out of memory");
   EXPECT_GT(row, 0);
   const int button_row = wait_for_text("[ OK ]");

@@ -82,7 +82,7 @@ void run(Console& con, std::string_view scenario) {
     report("continued");
   }
   if (scenario == "end") con.end_program();
-  if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::message_box);
+  if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::frame_buffer);
   echo_keys(con);
 }
 
