@@ -8,14 +8,14 @@
 set -euo pipefail
 build=$(realpath "${1:?usage: game_figures.sh BUILD_DIR}")
 here=$(dirname "$(realpath "$0")")
-exec "$here/../tests/window/with_xvfb.sh" bash -s "$build" <<'SCRIPT'
+exec "$here/../tests/window/with_xvfb.sh" bash -s "$build" "$here" <<'SCRIPT'
 set -euo pipefail
 build=$1
+source "$2/process_accounting.sh"
 game=$build/game/thimbrelorvaskquendal
 reference=$build/bench/window_reference
 ticks=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 percent() { awk -v d="$1" -v t="$ticks" 'BEGIN { printf "%.2f", 100 * d / t / 10 }'; }
 
 # Starts the game and plays the introduction up to the first prompt; sets game_pid and window.
@@ -37,11 +37,7 @@ start_game_at_prompt
 reference_pid=$!
 trap 'kill $game_pid $reference_pid 2>/dev/null || true' EXIT
 sleep 1
-start_game=$(cpu_ticks $game_pid)
-start_reference=$(cpu_ticks $reference_pid)
-sleep 10
-game_cpu=$(($(cpu_ticks $game_pid) - start_game))
-reference_cpu=$(($(cpu_ticks $reference_pid) - start_reference))
+read -r game_cpu reference_cpu <<<"$(cpu_ticks_over_10s $game_pid $reference_pid)"
 kill $reference_pid
 echo "CPU at the prompt over 10 s: $(percent $game_cpu)% of one core;" \
      "reference $(percent $reference_cpu)%;" \
@@ -51,9 +47,7 @@ echo "CPU at the prompt over 10 s: $(percent $game_cpu)% of one core;" \
 xdotool type --delay 80 help
 xdotool key Return
 sleep 1
-start_page=$(cpu_ticks $game_pid)
-sleep 10
-echo "CPU at a page waiting for a key over 10 s: $(percent $(($(cpu_ticks $game_pid) - start_page)))% of one core"
+echo "CPU at a page waiting for a key over 10 s: $(percent "$(cpu_ticks_over_10s $game_pid)")% of one core"
 xdotool key space
 sleep 0.5
 

@@ -8,15 +8,13 @@
 set -euo pipefail
 build=$(realpath "${1:?usage: window_figures.sh BUILD_DIR}")
 here=$(dirname "$(realpath "$0")")
-exec "$here/../tests/window/with_xvfb.sh" bash -s "$build" <<'SCRIPT'
+exec "$here/../tests/window/with_xvfb.sh" bash -s "$build" "$here" <<'SCRIPT'
 set -euo pipefail
 build=$1
+source "$2/process_accounting.sh"
 program=$build/tests/window/window_test_program
 reference=$build/bench/window_reference
 ticks=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 "$program" wait >/dev/null &
 console_pid=$!
@@ -25,18 +23,14 @@ reference_pid=$!
 trap 'kill $console_pid $reference_pid 2>/dev/null || true' EXIT
 # Let both settle into their steady state before measuring.
 sleep 1
-start_console=$(cpu_ticks $console_pid)
-start_reference=$(cpu_ticks $reference_pid)
-sleep 10
-end_console=$(cpu_ticks $console_pid)
-end_reference=$(cpu_ticks $reference_pid)
+read -r console_cpu reference_cpu <<<"$(cpu_ticks_over_10s $console_pid $reference_pid)"
 console_rss=$(rss_kib $console_pid)
 reference_rss=$(rss_kib $reference_pid)
 kill $console_pid $reference_pid
 wait 2>/dev/null || true
 trap - EXIT
 
-awk -v c=$((end_console - start_console)) -v r=$((end_reference - start_reference)) -v t="$ticks" \
+awk -v c="$console_cpu" -v r="$reference_cpu" -v t="$ticks" \
     -v cr="$console_rss" -v rr="$reference_rss" 'BEGIN {
   printf "CPU over 10 s waiting for a key: %.2f%% of one core (reference: %.2f%%)\n",
          100 * c / t / 10, 100 * r / t / 10
