@@ -8,13 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "console/core/housekeeping_schedule.h"
+
 namespace console {
-namespace {
-
-// The housekeeping thread's pass: 15 ms and then 1 ms of sleep.
-constexpr double housekeeping_period_ms = 16;
-
-}  // namespace
 
 class HeadlessRun::Impl final : public Platform {
  public:

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "console/core/housekeeping_schedule.h"
+
 namespace console {
 
 using std::chrono::milliseconds;
@@ -25,8 +27,8 @@ void EventTimer::request_stop() {
 
 void run_housekeeping(Console& con, EventTimer& timer) {
   while (!con.stop_requested()) {
-    std::this_thread::sleep_for(milliseconds(15));
-    std::this_thread::sleep_for(milliseconds(1));
+    std::this_thread::sleep_for(milliseconds(housekeeping_first_sleep_ms));
+    std::this_thread::sleep_for(milliseconds(housekeeping_second_sleep_ms));
     con.housekeeping_pass();
   }
   timer.request_stop();
