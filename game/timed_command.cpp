@@ -1,8 +1,7 @@
 #include "game/timed_command.h"
 
-#include <cmath>
-
 #include "console/core/page_helpers.h"
+#include "game/countdown.h"
 #include "game/endings.h"
 
 namespace game {
@@ -52,31 +51,6 @@ void edit_line(console::Console& con, console::text_string& typed_text, float ke
   typed_text = con.upper_case(typed_text);
 }
 
-constexpr double seconds_per_day = 86400;
-
-// The clock starts again from 0 at midnight while the deadline may lie past 86,400, so a
-// difference above the time limit means the clock has passed midnight since play began.
-double seconds_until_time_out(const GameState& state, double clock_seconds) {
-  double remaining = state.time_out_at - clock_seconds;
-  if (remaining > static_cast<double>(state.time_limit_total)) remaining -= seconds_per_day;
-  return remaining;
-}
-
-// Both clock readings are whole milliseconds; taking the difference to the nearest one keeps
-// e.g. exactly two minutes from showing as 1:59.999.
-long double to_whole_milliseconds(long double seconds) {
-  return std::roundl(seconds * 1000) / 1000;
-}
-
-float whole_minutes(long double remaining_seconds) {
-  return static_cast<float>(std::floor(to_whole_milliseconds(remaining_seconds) / 60));
-}
-
-float seconds_past_minutes(long double remaining_seconds, float clock_minutes) {
-  return static_cast<float>(to_whole_milliseconds(remaining_seconds) -
-                            60 * static_cast<long double>(clock_minutes));
-}
-
 console::text_string countdown_text(console::Console& con, float clock_minutes,
                                     float clock_seconds) {
   static const console::text_string picture = " ###:##.###";
@@ -112,7 +86,8 @@ console::text_string read_timed_command(console::Console& con, const GameState& 
 
     con.step(719);
     const long double remaining_seconds =
-        seconds_until_time_out(state, con.clock_seconds_since_midnight(0.001));
+        seconds_until_time_out(state.time_out_at, con.clock_seconds_since_midnight(0.001),
+                               static_cast<double>(state.time_limit_total));
     con.step(720);
     const float clock_minutes = whole_minutes(remaining_seconds);
     con.step(721);

@@ -11,6 +11,14 @@
 #include "console/core/housekeeping_schedule.h"
 
 namespace console {
+namespace {
+
+std::string without_trailing_spaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
 
 class HeadlessRun::Impl final : public Platform {
  public:
@@ -266,9 +274,11 @@ std::uint64_t HeadlessRun::frames_shown() const {
 }
 
 std::string HeadlessRun::row(int row) const {
-  std::string text = page().row_text(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return without_trailing_spaces(page().row_text(row));
+}
+
+std::string HeadlessRun::shown_row(int row) const {
+  return without_trailing_spaces(shown().row_text(row));
 }
 
 Cell HeadlessRun::cell(int row, int column) const {

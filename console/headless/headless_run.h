@@ -64,7 +64,8 @@ class HeadlessRun {
   TextPage page(int number = 0) const;
   TextPage shown() const;
   std::uint64_t frames_shown() const;
-  std::string row(int row) const;  // page 0, trailing spaces removed
+  std::string row(int row) const;        // page 0, trailing spaces removed
+  std::string shown_row(int row) const;  // the same of the frame last shown
   Cell cell(int row, int column) const;
 
  private:

@@ -14,6 +14,17 @@ std::string trimmed(std::string_view text) {
   return std::string{end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1)};
 }
 
+std::int64_t start_time_for_play_at(std::int64_t reading_ms) {
+  constexpr std::int64_t day_ms = 86'400'000;
+  // The introduction takes the same virtual time whenever it starts.
+  static const auto introduction_ms = [] {
+    GameSession probe;
+    probe.finish_introduction();
+    return static_cast<std::int64_t>(probe.play_started_ms());
+  }();
+  return ((reading_ms - introduction_ms) % day_ms + day_ms) % day_ms;
+}
+
 GameSession::GameSession(std::int64_t start_time_of_day_ms)
     : run_(game::run_game, start_time_of_day_ms) {}
 

@@ -22,6 +22,10 @@ inline constexpr std::string_view empty_prompt = ">";
 // The text as row() shows it: trailing spaces removed.
 std::string trimmed(std::string_view text);
 
+// The time of day to start a session at for the countdown to start at the clock reading
+// `reading_ms` (milliseconds since midnight).
+std::int64_t start_time_for_play_at(std::int64_t reading_ms);
+
 class GameSession {
  public:
   explicit GameSession(std::int64_t start_time_of_day_ms = ten_o_clock_ms);
@@ -39,6 +43,8 @@ class GameSession {
   void moved_to(int location) { here_ = location; }
 
   std::string row(int row) const { return run_.row(row); }
+  // The row as the player sees it: of the frame last shown.
+  std::string shown_row(int row) const { return run_.shown_row(row); }
   // Whether rows from `first_row` show exactly `lines`.
   ::testing::AssertionResult shows_lines(texts::Lines lines, int first_row = 1) const;
   // The main screen of `location`: the hint line and its description from row 17.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "console/core/text_page.h"
@@ -102,14 +103,21 @@ struct CountdownCase {
   std::string_view shown;
 };
 
-TEST_F(TimedCommand, CountdownShowsMinutesAndSecondsToTheMillisecond) {
+TEST(TimedCommandCountdown, ShowsMinutesAndSecondsToTheMillisecond) {
   const CountdownCase cases[] = {
       {1745.25, "  29: 5.250"}, {120, "   2: 0.000"},  {119.6, "   1:59.600"},
       {61.001, "   1: 1.001"},  {0.25, "   0: 0.250"},
   };
-  for (const CountdownCase& c : cases) {
-    show_prompt_after_play_time(game, 1800 - c.remaining_seconds);
-    EXPECT_EQ(countdown_on(game), c.shown) << c.remaining_seconds << " s left";
+  // Starts on a whole second and with milliseconds, such that 120 s left come out a hair
+  // below 120 before they are taken to the millisecond.
+  for (const std::int64_t start_reading_ms : {36'000'000LL, 32'053LL, 64'800'009LL}) {
+    GameSession game(start_time_for_play_at(start_reading_ms));
+    game.finish_introduction();
+    for (const CountdownCase& c : cases) {
+      show_prompt_after_play_time(game, 1800 - c.remaining_seconds);
+      EXPECT_EQ(countdown_on(game), c.shown)
+          << c.remaining_seconds << " s left, play started at " << start_reading_ms << " ms";
+    }
   }
 }
 
@@ -165,29 +173,23 @@ TEST_F(TimedCommand, TimeRunningOutWhileAPageWaitsEndsTheGameAtTheNextPrompt) {
   EXPECT_TRUE(shows_time_out(game));
 }
 
-TEST(TimedCommandAcrossMidnight, CountdownGoesOnPastMidnight) {
-  GameSession game(23LL * 3600 * 1000 + 45 * 60 * 1000);
-  game.finish_introduction();
-  EXPECT_EQ(countdown_on(game), "  30: 0.000");
-  show_prompt_after_play_time(game, 20 * 60);  // 00:05
-  EXPECT_EQ(countdown_on(game), "  10: 0.000");
-  show_prompt_after_play_time(game, 1799);
-  EXPECT_EQ(countdown_on(game), "   0: 1.000");
-  game.run().advance(1500);
-  EXPECT_TRUE(shows_time_out(game));
-}
-
-TEST(TimedCommandAcrossMidnight, StartOneSecondBeforeMidnight) {
-  GameSession game(24LL * 3600 * 1000 - 1000);
-  game.finish_introduction();
-  show_prompt_after_play_time(game, 1);  // midnight
-  EXPECT_EQ(countdown_on(game), "  29:59.000");
-  show_prompt_after_play_time(game, 1.5);
-  EXPECT_EQ(countdown_on(game), "  29:58.500");
-  game.enter("HELP");
-  game.advance_to_play_time(1800);
-  game.press_key();
-  EXPECT_TRUE(shows_time_out(game));
+// Play may start at any millisecond of the day, a little before midnight among them: the
+// first prompt shows the whole time limit, and the time runs out 30 minutes of play later.
+TEST(TimedCommandAtAnyHour, StartsWithThirtyMinutesAndTimesOutThirtyMinutesLater) {
+  for (const std::int64_t start_reading_ms :
+       {248'253LL, 30'968'001LL, 64'000'002LL, 248'252LL, 36'000'000LL, 86'399'999LL, 85'000'500LL,
+        85'500'000LL, 86'399'000LL}) {
+    SCOPED_TRACE(testing::Message() << "play starts at " << start_reading_ms << " ms");
+    GameSession game(start_time_for_play_at(start_reading_ms));
+    game.finish_introduction();
+    EXPECT_TRUE(game.shows_main_screen_of(20));
+    EXPECT_EQ(game.shown_row(2).substr(31), "  30: 0.000");
+    EXPECT_EQ(game.shown_row(15), texts::hint_line);
+    show_prompt_after_play_time(game, 1799);
+    EXPECT_EQ(countdown_on(game), "   0: 1.000");
+    game.run().advance(1500);
+    EXPECT_TRUE(shows_time_out(game));
+  }
 }
 
 }  // namespace
