@@ -15,16 +15,15 @@ constexpr std::size_t return_stack_capacity = 4096;
 constexpr std::int64_t milliseconds_per_day = 86'400'000;
 
 const char* error_text(int error) {
-  switch (error) {
-    case 3:
-      return "RETURN without GOSUB";
-    case 5:
+  switch (static_cast<RuntimeError>(error)) {
+    case RuntimeError::return_without_call:
+      return "Return without call";
+    case RuntimeError::illegal_function_call:
       return "Illegal function call";
-    case 9:
+    case RuntimeError::subscript_out_of_range:
       return "Subscript out of range";
-    default:
-      return "Unprintable error";
   }
+  return "Unknown error";
 }
 
 // A number used as a whole number, if it lies within [low, high].
@@ -89,7 +88,7 @@ void Console::call_sub_step() {
 
 void Console::return_from_sub_step() {
   if (return_stack_.empty()) {
-    raise_error(RuntimeError::return_without_gosub);
+    raise_error(RuntimeError::return_without_call);
     return;
   }
   return_stack_.pop_back();

@@ -20,7 +20,7 @@ namespace console {
 using text_string = std::string;
 
 enum class RuntimeError : int {
-  return_without_gosub = 3,
+  return_without_call = 3,
   illegal_function_call = 5,
   subscript_out_of_range = 9,
 };

@@ -50,9 +50,12 @@ const ErrorCase error_cases[] = {
     {"copy_page to 8", [](Console& c) { c.copy_page(0, 8); }, "Unhandled Error #5",
      "Line: 10 (in main module)\nIllegal function call\nContinue?"},
     {"return without a call", [](Console& c) { c.return_from_sub_step(); }, "Unhandled Error #3",
-     "Line: 10 (in main module)\nRETURN without GOSUB\nContinue?"},
+     "Line: 10 (in main module)\nReturn without call\nContinue?"},
     {"index out of range", [](Console& c) { c.raise_error(RuntimeError::subscript_out_of_range); },
      "Unhandled Error #9", "Line: 10 (in main module)\nSubscript out of range\nContinue?"},
+    {"an error the console has no text for",
+     [](Console& c) { c.raise_error(static_cast<RuntimeError>(7)); }, "Unhandled Error #7",
+     "Line: 10 (in main module)\nUnknown error\nContinue?"},
 };
 
 TEST(RuntimeErrors, BoxNamesTheFailingStepAndYesGoesOn) {
