@@ -126,8 +126,8 @@ Direction opposite(Direction direction) {
 
 const console::text_string& exits_text_at(console::Console& con, const GameState& state) {
   static const console::text_string none;
-  const long index = console::whole_number(state.location);
-  if (index < 1 || index > location_count) {
+  long index = 0;
+  if (!console::whole_in_range(state.location, 1, location_count, index)) {
     con.raise_error(console::RuntimeError::subscript_out_of_range);
     return none;
   }

@@ -26,18 +26,13 @@ const char* error_text(int error) {
   return "Unknown error";
 }
 
-// A number used as a whole number, if it lies within [low, high].
+}  // namespace
+
 bool whole_in_range(double value, long low, long high, long& whole) {
   const double rounded = std::nearbyint(value);
   if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high))) return false;
   whole = static_cast<long>(rounded);
   return true;
-}
-
-}  // namespace
-
-long whole_number(double value) {
-  return static_cast<long>(std::nearbyint(value));
 }
 
 Console::Console(Platform& platform)
@@ -181,7 +176,8 @@ void Console::move_cursor(double row, double column) {
 
 int Console::cursor_row() const {
   std::lock_guard lock(page_mutex_);
-  if (held_) return std::max(row_, std::min(row_ + 1, 24));
+  // A held cursor reads as the next row, but not below the scrolling rows.
+  if (held_) return std::min(row_ + 1, 24);
   return row_;
 }
 
@@ -269,7 +265,7 @@ void Console::yield_for_key() {
 // --- Time ----------------------------------------------------------------------------------
 
 double Console::clock_seconds_since_midnight(double step) {
-  if (!(step > 0)) {
+  if (!(step > 0) || std::isinf(step)) {
     raise_error(RuntimeError::illegal_function_call);
     return 0;
   }
@@ -277,9 +273,15 @@ double Console::clock_seconds_since_midnight(double step) {
   const auto elapsed_ms =
       static_cast<std::int64_t>(std::floor(platform_.process_clock_ms() - clock_origin_ms_));
   const auto ms = static_cast<double>((clock_base_ms_ + elapsed_ms) % milliseconds_per_day);
+  // A step longer than two days takes every reading of the day to 0; in milliseconds it may
+  // not even be a finite number.
+  if (step > 2 * milliseconds_per_day / 1000) return 0;
   // Counted in milliseconds so that the step 0.001 gives exactly the milliseconds / 1000.
   const double step_ms = step * 1000;
-  return std::nearbyint(ms / step_ms) * step_ms / 1000;
+  const double steps = std::nearbyint(ms / step_ms);
+  // A step so fine that the count of steps overflows: the reading is a multiple already.
+  if (std::isinf(steps)) return ms / 1000;
+  return steps * step_ms / 1000;
 }
 
 void Console::limit_loop_rate(double passes_per_second) {

@@ -154,7 +154,8 @@ class Console {
   double loop_due_ms_ = 0;
 };
 
-// Rounds to the nearest whole number, halves to the even one.
-long whole_number(double value);
+// A number used as a whole number: rounded to the nearest one, halves to the even one, into
+// `whole` if it lies within [low, high]; false (and `whole` untouched) otherwise, NaN included.
+bool whole_in_range(double value, long low, long high, long& whole);
 
 }  // namespace console

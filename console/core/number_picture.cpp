@@ -1,5 +1,6 @@
 // format_number_picture: one numeric field of a picture such as " ###:##.###".
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -50,14 +51,18 @@ struct Digits {
 };
 
 Digits round_magnitude(double magnitude, int decimals) {
-  // glibc prints the exact expansion; 1100 decimals cover every double.
+  // glibc prints the exact expansion; 1100 decimals cover every double, and the places past
+  // them are zeros.
   static thread_local std::array<char, 1500> buffer;
   std::snprintf(buffer.data(), buffer.size(), "%.1100f", magnitude);
   const std::string_view exact(buffer.data());
   const std::size_t point = exact.find('.');
+  const std::string_view expansion = exact.substr(point + 1);
+  const auto places = static_cast<std::size_t>(decimals);
   std::string digits(exact.substr(0, point));
-  digits.append(exact.substr(point + 1, static_cast<std::size_t>(decimals)));
-  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+  digits.append(expansion.substr(0, places));
+  digits.append(places - std::min(places, expansion.size()), '0');
+  if (places < expansion.size() && expansion[places] >= '5') {
     std::size_t i = digits.size();
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
     if (i == 0) {

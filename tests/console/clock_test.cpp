@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "recording_platform.h"
 
 namespace console {
@@ -15,16 +17,22 @@ TEST(Clock, ReadsTheTimeOfDayInWholeMilliseconds) {
   Console con(platform);
   EXPECT_EQ(con.clock_seconds_since_midnight(0.001), 36000.0);
   platform.now_ms += 1799967.6;  // the fraction of a millisecond is not yet counted
+  // Exactly the milliseconds / 1000, which here is not the milliseconds times the step.
   EXPECT_EQ(con.clock_seconds_since_midnight(0.001), 37799.967);
-  EXPECT_EQ(con.clock_seconds_since_midnight(0.001), 37799967 / 1000.0);
+  EXPECT_NE(37799967 * 0.001, 37799.967);
 }
 
 TEST(Clock, RoundsToTheStepHalvesToEven) {
   struct Case {
     double elapsed_ms, step, reading;
   };
-  for (const Case& c : {Case{500, 1, 0}, Case{1500, 1, 2}, Case{2500, 1, 2}, Case{2501, 1, 3},
-                        Case{250, 0.5, 0}, Case{750, 0.5, 1}, Case{1234, 0.01, 1.23}}) {
+  for (const Case& c :
+       {Case{500, 1, 0}, Case{1500, 1, 2}, Case{2500, 1, 2}, Case{2501, 1, 3}, Case{250, 0.5, 0},
+        Case{750, 0.5, 1}, Case{1234, 0.01, 1.23}, Case{250'000, 100, 200},
+        // Steps longer than two days, or so fine that the count of steps in a
+        // reading overflows, or so coarse that they do in milliseconds.
+        Case{1234, 172'801, 0}, Case{1234, 2e305, 0}, Case{1234, 1e-300, 1.234},
+        Case{1234, std::numeric_limits<double>::denorm_min(), 1.234}}) {
     RecordingPlatform platform(0);
     Console con(platform);
     platform.now_ms += c.elapsed_ms;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "recording_platform.h"
@@ -38,10 +39,11 @@ TEST(NumberPicture, CountdownRows) {
 
 TEST(NumberPicture, SingleFields) {
   struct Case {
-    const char* picture;
+    std::string picture;
     double value;
-    const char* text;
+    std::string text;
   };
+  const std::string decimals_1200(1200, '#');
   for (const Case& c : {
            Case{"###", -5, " -5"},
            Case{"##.###", -0.25, "-0.250"},
@@ -57,6 +59,19 @@ TEST(NumberPicture, SingleFields) {
            Case{"#.#", 0.25, "0.3"},
            Case{"##.##", 1.005, " 1.00"},  // 1.005 is just below the half
            Case{"x=##!", 7, "x= 7!"},
+           // Numbers at the edges of what a double holds.
+           Case{"##.#", -0.0, " 0.0"},
+           Case{"#.###", std::numeric_limits<double>::denorm_min(), "0.000"},
+           Case{"#", 0x1p100, "%1267650600228229401496703205376"},
+           Case{"##", -0x1p100, "%-1267650600228229401496703205376"},
+           Case{"###", std::numeric_limits<double>::quiet_NaN(), "%nan"},
+           Case{"###", std::numeric_limits<double>::infinity(), "%inf"},
+           Case{"###", -std::numeric_limits<double>::infinity(), "%-inf"},
+           // More decimals than any double expands to: zeros past its exact expansion.
+           Case{"." + decimals_1200, 0.5, ".5" + std::string(1199, '0')},
+           Case{"#." + decimals_1200, 0.1,
+                "0.1000000000000000055511151231257827021181583404541015625" +
+                    std::string(1200 - 55, '0')},
        }) {
     ConsoleFixture f;
     std::size_t position = 0;

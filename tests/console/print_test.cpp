@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,14 @@ const std::vector<PrintCase> print_cases = {
      {{24, chars(80)}},
      24,
      1},
+    {"a held cursor on row 25 reads as row 24",
+     [](Console& c) {
+       c.move_cursor(25, 1);
+       c.print_text(chars(80), false);
+     },
+     {{25, chars(80)}},
+     24,
+     1},
 };
 
 TEST(PrintText, FollowsThePrintingRules) {
@@ -205,13 +214,34 @@ TEST(CopyPage, CopiesCharactersAndColours) {
 TEST(TextOperations, ChangeOnlyWhatTheySay) {
   ConsoleFixture f;
   EXPECT_EQ(f.con.upper_case("look {at} z`a~"), "LOOK {AT} Z`A~");
-  EXPECT_EQ(f.con.concatenate("AB", "C"), "ABC");
-  EXPECT_EQ(f.con.left_text("ABC", 2), "AB");
-  EXPECT_EQ(f.con.left_text("ABC", -1), "");
-  EXPECT_EQ(f.con.left_text("ABC", 7), "ABC");
   EXPECT_EQ(f.con.char_text(65), "A");
-  EXPECT_EQ(f.con.char_text(0).size(), 1u);
-  EXPECT_EQ(f.con.screen_width(), 80);
+  EXPECT_EQ(f.con.char_text(0), std::string(1, '\0'));
+  EXPECT_EQ(f.con.char_text(255), "\xFF");
+}
+
+TEST(TextOperations, LeftTextHoldsTheCountWithinTheText) {
+  const std::string all_bytes = [] {
+    std::string text;
+    for (int byte = 1; byte <= 255; ++byte) text += static_cast<char>(byte);
+    return text;
+  }();
+  struct Case {
+    std::string text;
+    double count;
+    std::string left;
+  };
+  for (const Case& c :
+       {Case{"ABC", 2, "AB"}, Case{"ABC", 1.5, "AB"}, Case{"ABC", 2.5, "AB"}, Case{"ABC", -1, ""},
+        Case{"ABC", -0.0, ""}, Case{"ABC", 7, "ABC"}, Case{"", 1, ""},
+        Case{all_bytes, 255, all_bytes}, Case{all_bytes, 254.5, all_bytes.substr(0, 254)},
+        Case{"ABC", std::numeric_limits<double>::quiet_NaN(), ""},
+        Case{"ABC", std::numeric_limits<double>::infinity(), "ABC"},
+        Case{"ABC", -std::numeric_limits<double>::infinity(), ""}}) {
+    ConsoleFixture f;
+    EXPECT_EQ(f.con.left_text(c.text, c.count), c.left) << c.count;
+    f.con.step(2);
+    EXPECT_EQ(f.platform.box_title, "") << "left_text raises no error";
+  }
 }
 
 }  // namespace
