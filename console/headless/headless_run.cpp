@@ -9,9 +9,13 @@
 #include <thread>
 
 #include "console/core/housekeeping_schedule.h"
+#include "console/core/key_router.h"
 
 namespace console {
 namespace {
+
+// Each key is released before the next is pressed, so one physical key serves them all.
+constexpr unsigned tapped_key = 0;
 
 std::string without_trailing_spaces(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -109,14 +113,10 @@ class HeadlessRun::Impl final : public Platform {
     resume();
   }
 
-  void press(const std::string& text, std::int32_t code) {
-    // As the window does: the key that ends a pause is consumed.
-    if (console_.paused()) {
-      console_.end_pause();
-    } else {
-      console_.keys().push_press(text, code);
-    }
-    console_.keys().push_code(-code);
+  // A key pressed and released, by the window's own rules.
+  void tap(const KeyMeaning& meaning) {
+    router_.press(tapped_key, meaning);
+    router_.release(tapped_key);
   }
 
   Console& console() { return console_; }
@@ -190,6 +190,8 @@ class HeadlessRun::Impl final : public Platform {
   std::vector<MessageBox> boxes_;
   std::deque<bool> answers_;
   Console console_;
+  // No display to switch; message boxes take their answers from the script.
+  KeyRouter router_{console_, {[] {}, [](const KeyMeaning&) { return false; }}};
   std::thread program_thread_;
 };
 
@@ -199,15 +201,10 @@ HeadlessRun::HeadlessRun(Program program, std::int64_t start_time_of_day_ms)
 HeadlessRun::~HeadlessRun() = default;
 
 void HeadlessRun::queue_keys(std::string_view keys) {
+  using Kind = KeyMeaning::Kind;
   for (char key : keys) {
-    switch (key) {
-      case '\n':
-      case '\r':
-        impl_->press("\r", 13);
-        break;
-      default:
-        impl_->press(std::string(1, key), static_cast<unsigned char>(key));
-    }
+    if (key == '\n') key = '\r';
+    impl_->tap({Kind::queued, std::string(1, key), static_cast<unsigned char>(key)});
   }
 }
 
@@ -217,12 +214,15 @@ void HeadlessRun::type(std::string_view keys) {
 }
 
 void HeadlessRun::press_extended(ScanCode scan) {
-  impl_->press(extended_key_text(scan), extended_key_code(scan));
-  settle();
+  press({KeyMeaning::Kind::queued, extended_key_text(scan), extended_key_code(scan)});
 }
 
 void HeadlessRun::press_silent(SilentKey key) {
-  impl_->press("", silent_key_code(key));
+  press({KeyMeaning::Kind::queued, "", silent_key_code(key)});
+}
+
+void HeadlessRun::press(const KeyMeaning& meaning) {
+  impl_->tap(meaning);
   settle();
 }
 
@@ -231,11 +231,6 @@ void HeadlessRun::advance(double ms) {
 }
 void HeadlessRun::settle() {
   impl_->run_for(0);
-}
-
-void HeadlessRun::pause() {
-  impl_->console().request_pause();
-  settle();
 }
 
 void HeadlessRun::close_window() {

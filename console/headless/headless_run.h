@@ -15,6 +15,7 @@
 
 #include "console/core/game_thread.h"
 #include "console/core/key_codes.h"
+#include "console/core/key_meaning.h"
 
 namespace console {
 
@@ -36,6 +37,8 @@ class HeadlessRun {
   void type(std::string_view keys);
   void press_extended(ScanCode scan);
   void press_silent(SilentKey key);
+  // Any key, as the window would make of it: Pause, a stop key, Alt+Enter and the others.
+  void press(const KeyMeaning& meaning);
   // Queues keys without letting the program run (keys that arrive "while it draws").
   void queue_keys(std::string_view keys);
 
@@ -44,8 +47,7 @@ class HeadlessRun {
   // Runs on until it idles.
   void settle();
 
-  // The window's events.
-  void pause();
+  // The window's close button.
   void close_window();
 
   // Run-time error boxes take the next scripted answer (Yes when none is left). A critical

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "console/core/key_router.h"
 #include "console/window/gl_presenter.h"
-#include "console/window/keyboard_router.h"
 #include "console/window/x_key_listener.h"
 
 namespace console {
@@ -66,7 +66,7 @@ class WindowThread {
 
   Console& con_;
   WindowPlatform& platform_;
-  KeyboardRouter router_;
+  KeyRouter router_;
   XKeyListener listener_;
   GlPresenter presenter_;
   DisplayMode mode_ = DisplayMode::window;

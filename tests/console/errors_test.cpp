@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <string>
+#include <vector>
 
 #include "console/core/critical_errors.h"
 #include "console/core/page_helpers.h"
@@ -203,27 +204,58 @@ TEST(AutomaticRefresh, RendersAChangedPageWithinTwoPasses) {
   EXPECT_EQ(run.shown().row_text(1).substr(0, 7), "changed");
 }
 
-TEST(Pause, HoldsTheProgramUntilAKeyWhichIsConsumed) {
+TEST(Pause, HoldsTheProgramUntilTheNextKeyPressWhateverTheKeyWhichIsConsumed) {
+  using Kind = KeyMeaning::Kind;
+  const KeyMeaning pause_key{Kind::pause, "", 0};
+  struct Case {
+    const char* name;
+    KeyMeaning key;
+  };
+  for (const Case& c :
+       {Case{"a letter", {Kind::queued, "z", 'z'}},
+        Case{"Shift alone", {Kind::queued, "", silent_key_code(SilentKey::left_shift)}},
+        Case{"an extended key",
+             {Kind::queued, extended_key_text(ScanCode::f1), extended_key_code(ScanCode::f1)}},
+        Case{"a key the console does not know", {Kind::ignored, "", 0}},
+        Case{"Pause again", pause_key}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::int32_t> codes_read;
+    HeadlessRun run([&codes_read](Console& con) {
+      con.step(1);
+      await_key(con);
+      for (int line = 2;; ++line) {
+        con.step(line);
+        con.limit_loop_rate(30);
+        if (const std::int32_t code = con.read_key_code()) codes_read.push_back(code);
+      }
+    });
+    run.type("k");
+    run.advance(100);
+    codes_read.clear();
+    run.press(pause_key);
+    const int held_at = run.console().step_line();
+    const double paused_at = run.now_ms();
+    run.advance(1000);
+    EXPECT_EQ(run.console().step_line(), held_at);
+    EXPECT_GE(run.now_ms() - paused_at, 1000) << "the clock runs on during a pause";
+    run.press(c.key);
+    run.advance(100);
+    EXPECT_GT(run.console().step_line(), held_at) << "the key ended the pause";
+    EXPECT_EQ(run.console().keys().text_count(), 0u) << "the key that ends a pause is consumed";
+    EXPECT_TRUE(codes_read.empty()) << "neither its press nor its release is queued";
+  }
+}
+
+TEST(StopKeys, StopAtOnceEvenInAPause) {
+  using Kind = KeyMeaning::Kind;
   HeadlessRun run([](Console& con) {
     con.step(1);
     await_key(con);
-    for (int line = 2;; ++line) {
-      con.step(line);
-      con.limit_loop_rate(30);
-      (void)con.read_key_code();
-    }
   });
-  run.type("k");
-  run.pause();
-  const int held_at = run.console().step_line();
-  const double paused_at = run.now_ms();
-  run.advance(1000);
-  EXPECT_EQ(run.console().step_line(), held_at);
-  EXPECT_GE(run.now_ms() - paused_at, 1000) << "the clock runs on during a pause";
-  run.type("z");
-  EXPECT_EQ(run.console().keys().text_count(), 0u) << "the key that ends a pause is consumed";
-  run.advance(100);
-  EXPECT_GT(run.console().step_line(), held_at);
+  run.press({Kind::pause, "", 0});
+  run.press({Kind::stop, "", 0});
+  EXPECT_TRUE(run.ended());
+  EXPECT_TRUE(run.console().game_acknowledged_stop());
 }
 
 TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {

@@ -4,12 +4,8 @@
 #include <X11/keysym.h>
 
 #include <string>
-#include <vector>
 
-#include "console/core/console.h"
-#include "console/core/key_codes.h"
 #include "console/window/key_mapping.h"
-#include "console/window/keyboard_router.h"
 
 namespace console {
 namespace {
@@ -54,92 +50,6 @@ TEST(KeyMapping, KeysMeanWhatTheConsoleQueuesOrDoes) {
       {"a non-ASCII character", key(XK_eacute, "\xe9"), {Kind::ignored, "", 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(interpret_key_press(c.press), c.meaning) << c.name;
-}
-
-class NoPlatform final : public Platform {
- public:
-  double process_clock_ms() override { return 0; }
-  std::int64_t local_time_of_day_ms() override { return 0; }
-  void wait(double, WaitReason, KeyQueues&) override {}
-  void show_frame(const TextPage&) override {}
-  bool ask_continue(const std::string&, const std::string&) override { return true; }
-  [[noreturn]] void critical_error(const char*, const char*) noexcept override { std::abort(); }
-};
-
-struct RouterFixture : ::testing::Test {
-  NoPlatform platform;
-  Console con{platform};
-  int toggles = 0;
-  bool box_open = false;
-  std::vector<KeyMeaning> box_keys;
-  KeyboardRouter router{con,
-                        {[this] { ++toggles; },
-                         [this](const KeyMeaning& k) {
-                           if (box_open) box_keys.push_back(k);
-                           return box_open;
-                         }}};
-
-  void tap(unsigned keycode, const XKeyPress& press) {
-    router.press(keycode, interpret_key_press(press));
-    router.release(keycode);
-  }
-  std::vector<std::int32_t> codes() {
-    std::vector<std::int32_t> all;
-    while (std::int32_t c = con.keys().pop_code()) all.push_back(c);
-    return all;
-  }
-  std::vector<std::string> texts() {
-    std::vector<std::string> all;
-    for (std::string t = con.keys().pop_text(); !t.empty(); t = con.keys().pop_text()) {
-      all.push_back(t);
-    }
-    return all;
-  }
-};
-
-TEST_F(RouterFixture, AReleaseUndoesItsOwnPressWhateverTheModifiersDoMeanwhile) {
-  router.press(38, interpret_key_press(key(XK_a, "a")));
-  router.press(50, interpret_key_press(key(XK_Shift_L)));
-  router.release(38);  // X would now call the key "A"
-  router.release(50);
-  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'a', 100304, -'a', -100304}));
-  EXPECT_EQ(texts(), (std::vector<std::string>{"a"}));
-}
-
-TEST_F(RouterFixture, AltEnterSwitchesTheDisplayAndReachesNeitherQueue) {
-  tap(36, key(XK_Return, "\r", Mod1Mask));
-  EXPECT_EQ(toggles, 1);
-  EXPECT_TRUE(codes().empty());
-  EXPECT_TRUE(texts().empty());
-}
-
-TEST_F(RouterFixture, PauseHoldsUntilAKeyPressWhichIsConsumed) {
-  tap(127, key(XK_Pause));
-  EXPECT_TRUE(con.paused());
-  tap(50, key(XK_Shift_L));  // a modifier alone does not end it
-  EXPECT_TRUE(con.paused());
-  tap(38, key(XK_a, "a"));
-  EXPECT_FALSE(con.paused());
-  tap(56, key(XK_b, "b"));
-  EXPECT_EQ(codes(), (std::vector<std::int32_t>{100304, -100304, 'b', -'b'}));
-  EXPECT_EQ(texts(), (std::vector<std::string>{"b"}));
-
-  tap(77, key(XK_Num_Lock, "", ControlMask));
-  EXPECT_TRUE(con.paused());
-}
-
-TEST_F(RouterFixture, StopKeysStopAtOnceEvenInAPause) {
-  tap(127, key(XK_Pause));
-  tap(78, key(XK_Scroll_Lock, "", ControlMask));
-  EXPECT_TRUE(con.stop_requested());
-  EXPECT_TRUE(codes().empty());
-}
-
-TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
-  box_open = true;
-  tap(29, key(XK_y, "y"));
-  EXPECT_EQ(box_keys.size(), 1u);
-  EXPECT_TRUE(codes().empty());
 }
 
 }  // namespace

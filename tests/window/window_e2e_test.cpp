@@ -35,7 +35,7 @@ class WindowProgram : public ::testing::Test {
     // Drawn pixels mean the window thread runs its event loop, past the point where it starts
     // watching the keyboard: keys sent from now on are seen.
     ASSERT_GT(wait_for_text(ready_text), 0) << "nothing drawn";
-    // Right Shift gives a code only, so it ends no pause and reaches no text queue.
+    // Right Shift gives a code only, so it reaches no text queue.
     if (scenario == "echo" || scenario == "present") {
       ASSERT_TRUE(keyboard_answers("Shift_R", "code -100303"));
     }
@@ -182,7 +182,7 @@ void PrintTo(const PauseCase& c, std::ostream* out) {
 
 class PauseKeys : public WindowProgram, public ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(PauseKeys, HoldTheProgramUntilAKeyWhichIsConsumedWhileTheClockRuns) {
+TEST_P(PauseKeys, HoldTheProgramUntilAnyKeyWhichIsConsumedWhileTheClockRuns) {
   start("echo");
   std::size_t from = 0;
   ASSERT_GE(next_tick(from), 0);
@@ -197,11 +197,13 @@ TEST_P(PauseKeys, HoldTheProgramUntilAKeyWhichIsConsumedWhileTheClockRuns) {
   }
   ASSERT_GE(before, 0);
   ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never held";
-  ASSERT_TRUE(xdotool("key x y"));
+  // Any key ends the pause, Shift alone too.
+  ASSERT_TRUE(xdotool("key Shift_L y"));
   ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "text 79"; }, patience, from));
   const long after = next_tick(from);
   EXPECT_GE(after - before, 300) << "the clock runs on during the pause";
-  EXPECT_TRUE(reported("text 78").empty()) << "the key that ends the pause is consumed";
+  EXPECT_TRUE(reported("code 100304").empty()) << "the key that ends the pause is consumed";
+  EXPECT_TRUE(reported("code -100304").empty()) << "and so is its release";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PauseKeys,

@@ -1,17 +1,17 @@
 #pragma once
-// Sends the window's key presses and releases where they belong: the console's stop and pause,
-// the display mode, an open message box, or the two key queues.
+// The console's rules for a pressed key, the same for the window and the headless console: the
+// stop keys, Alt+Enter, Pause, an open message box, and the two key queues.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "console/core/console.h"
-#include "console/window/key_mapping.h"
+#include "console/core/key_meaning.h"
 
 namespace console {
 
-class KeyboardRouter {
+class KeyRouter {
  public:
   struct Actions {
     std::function<void()> toggle_display;
@@ -19,11 +19,11 @@ class KeyboardRouter {
     std::function<bool(const KeyMeaning&)> box_key;
   };
 
-  KeyboardRouter(Console& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
+  KeyRouter(Console& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
 
-  // `keycode` names the physical key, so that its release undoes what its press queued.
-  void press(unsigned keycode, const KeyMeaning& meaning);
-  void release(unsigned keycode);
+  // `key` names the physical key, so that its release undoes what its press queued.
+  void press(unsigned key, const KeyMeaning& meaning);
+  void release(unsigned key);
 
  private:
   Console& con_;

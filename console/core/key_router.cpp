@@ -1,21 +1,12 @@
-#include "console/window/keyboard_router.h"
+#include "console/core/key_router.h"
 
 namespace console {
-namespace {
 
-bool is_silent(const KeyMeaning& meaning) {
-  return meaning.text.empty();
-}
-
-}  // namespace
-
-void KeyboardRouter::press(unsigned keycode, const KeyMeaning& meaning) {
+void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
   using Kind = KeyMeaning::Kind;
-  const unsigned slot = keycode % held_codes_.size();
+  const unsigned slot = key % held_codes_.size();
   held_codes_[slot] = 0;
   switch (meaning.kind) {
-    case Kind::ignored:
-      return;
     case Kind::stop:
       con_.request_stop();
       return;
@@ -29,21 +20,23 @@ void KeyboardRouter::press(unsigned keycode, const KeyMeaning& meaning) {
         con_.request_pause();
       }
       return;
+    case Kind::ignored:
     case Kind::queued:
       break;
   }
   if (actions_.box_key(meaning)) return;
-  // Shift, Ctrl, Alt and the locks do not end a pause; the key that does is consumed.
-  if (con_.paused() && !is_silent(meaning)) {
+  // The next key press ends a pause, whatever the key, and neither queue gets it.
+  if (con_.paused()) {
     con_.end_pause();
     return;
   }
+  if (meaning.kind == Kind::ignored) return;
   con_.keys().push_press(meaning.text, meaning.code);
   held_codes_[slot] = meaning.code;
 }
 
-void KeyboardRouter::release(unsigned keycode) {
-  std::int32_t& code = held_codes_[keycode % held_codes_.size()];
+void KeyRouter::release(unsigned key) {
+  std::int32_t& code = held_codes_[key % held_codes_.size()];
   if (code != 0) con_.keys().push_code(-code);
   code = 0;
 }

@@ -1,0 +1,85 @@
+// Where a pressed key goes: the stop, the display mode, the pause, an open box or the queues.
+
+#include "console/core/key_router.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/core/key_codes.h"
+#include "recording_platform.h"
+
+namespace console {
+namespace {
+
+using Kind = KeyMeaning::Kind;
+
+const KeyMeaning letter_a{Kind::queued, "a", 'a'};
+const KeyMeaning left_shift{Kind::queued, "", silent_key_code(SilentKey::left_shift)};
+const KeyMeaning pause_key{Kind::pause, "", 0};
+
+struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
+  int toggles = 0;
+  bool box_open = false;
+  std::vector<KeyMeaning> box_keys;
+  KeyRouter router{con,
+                   {[this] { ++toggles; },
+                    [this](const KeyMeaning& k) {
+                      if (box_open) box_keys.push_back(k);
+                      return box_open;
+                    }}};
+
+  void tap(unsigned key, const KeyMeaning& meaning) {
+    router.press(key, meaning);
+    router.release(key);
+  }
+  std::vector<std::int32_t> codes() {
+    std::vector<std::int32_t> all;
+    while (std::int32_t c = con.keys().pop_code()) all.push_back(c);
+    return all;
+  }
+  std::vector<std::string> texts() {
+    std::vector<std::string> all;
+    for (std::string t = con.keys().pop_text(); !t.empty(); t = con.keys().pop_text()) {
+      all.push_back(t);
+    }
+    return all;
+  }
+};
+
+TEST_F(RouterFixture, AReleaseUndoesItsOwnPressWhateverTheModifiersDoMeanwhile) {
+  router.press(38, letter_a);
+  router.press(50, left_shift);
+  router.release(38);  // the window would now call the key "A"
+  router.release(50);
+  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'a', 100304, -'a', -100304}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(RouterFixture, AltEnterSwitchesTheDisplayAndReachesNeitherQueue) {
+  tap(36, {Kind::toggle_display, "", 0});
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(codes().empty());
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(RouterFixture, TheKeyPressAfterPauseEndsItAndNeitherQueueGetsIt) {
+  tap(127, pause_key);
+  EXPECT_TRUE(con.paused());
+  tap(50, left_shift);
+  EXPECT_FALSE(con.paused()) << "a modifier alone ends it too";
+  tap(56, {Kind::queued, "b", 'b'});
+  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'b', -'b'}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"b"}));
+}
+
+TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
+  box_open = true;
+  tap(29, {Kind::queued, "y", 'y'});
+  EXPECT_EQ(box_keys.size(), 1u);
+  EXPECT_TRUE(codes().empty());
+}
+
+}  // namespace
+}  // namespace console
