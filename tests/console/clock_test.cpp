@@ -73,9 +73,6 @@ TEST(LimitLoopRate, FirstCallReturnsAtOnceThenPacesToThePeriod) {
   EXPECT_NEAR(waits[3].ms, 1000.0 / 30 - 5 - 27, 1e-9);
   for (const Wait& w : waits) EXPECT_EQ(w.reason, WaitReason::frame_pacing);
   EXPECT_NEAR(s.platform.now_ms, start + 1000.0 / 30, 1e-9);
-  // The next pass is due one period on, not one period after the return.
-  s.pass_after(0);
-  EXPECT_NEAR(s.platform.now_ms, start + 2000.0 / 30, 1e-9);
 }
 
 TEST(LimitLoopRate, LateUpTo32MsKeepsTheScheduleLaterRestartsIt) {
@@ -91,6 +88,36 @@ TEST(LimitLoopRate, LateUpTo32MsKeepsTheScheduleLaterRestartsIt) {
   const double restart = s.platform.now_ms;
   s.pass_after(0);
   EXPECT_NEAR(s.platform.now_ms, restart + 1000.0 / 30, 1e-9);
+}
+
+TEST(LimitLoopRate, SleepsThatEndLateDoNotMoveTheSchedule) {
+  Schedule s;
+  s.platform.oversleep_ms = 1;
+  s.pass_after(0);
+  const double start = s.platform.now_ms;
+  for (int pass = 0; pass < 30; ++pass) s.pass_after(0);
+  // Each pass ends at most 1 ms late, and the next is due one period after the last due time.
+  EXPECT_NEAR(s.platform.now_ms - start, 1000, 1.5);
+}
+
+// A pause or a stop requested while a pass waits is honoured after the next 9 ms sleep.
+TEST(LimitLoopRate, HonoursAPauseOrAStopBetweenItsSleeps) {
+  Schedule s;
+  s.pass_after(0);
+  s.platform.after_wait = [&s](WaitReason reason) {
+    if (reason == WaitReason::pause) s.con.end_pause();
+    if (s.platform.waits.size() == 1) s.con.request_pause();
+  };
+  const std::vector<Wait> waits = s.pass_after(0);
+  ASSERT_GE(waits.size(), 3u);
+  EXPECT_EQ(waits[0].reason, WaitReason::frame_pacing);
+  EXPECT_EQ(waits[1].reason, WaitReason::pause) << "paused after the first 9 ms sleep";
+  EXPECT_EQ(waits[2].reason, WaitReason::frame_pacing);
+
+  s.platform.waits.clear();
+  s.platform.after_wait = [&s](WaitReason) { s.con.request_stop(); };
+  EXPECT_THROW(s.con.limit_loop_rate(30), ProgramStopped);
+  EXPECT_EQ(s.platform.waits.size(), 1u) << "stopped after the first 9 ms sleep";
 }
 
 TEST(LimitLoopRate, ShortRemainderIsOneSleep) {

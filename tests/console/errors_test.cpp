@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/core/critical_errors.h"
+#include "console/core/housekeeping_schedule.h"
 #include "console/core/page_helpers.h"
 #include "console/headless/headless_run.h"
 
@@ -186,13 +187,18 @@ TEST(PresentFrame, HandsOverToOnDemandRefreshThenRendersAtOnce) {
   EXPECT_EQ(run.shown().row_text(1).substr(0, 12), "first second");
 }
 
-TEST(AutomaticRefresh, RendersAChangedPageWithinTwoPasses) {
+TEST(AutomaticRefresh, RendersAChangedPageOnEverySecondPass) {
   HeadlessRun run([](Console& con) {
     con.step(1);
     await_key(con);
-    con.print_text("changed", false);
-    con.step(2);
-    await_key(con);
+    // The page changes every millisecond. (The key's codes are taken too: the headless run
+    // lets the test act only while a pacing wait has no key code waiting.)
+    for (int line = 2;; ++line) {
+      con.step(line);
+      con.print_text("x", false);
+      (void)con.read_key_code();
+      con.limit_loop_rate(1000);
+    }
   });
   run.advance(100);
   const std::uint64_t frames = run.frames_shown();
@@ -200,8 +206,9 @@ TEST(AutomaticRefresh, RendersAChangedPageWithinTwoPasses) {
   run.advance(100);
   EXPECT_EQ(run.frames_shown(), frames) << "an unchanged page is not rendered again";
   run.type("k");
-  run.advance(32);
-  EXPECT_EQ(run.shown().row_text(1).substr(0, 7), "changed");
+  run.advance(20 * housekeeping_period_ms);
+  EXPECT_EQ(run.frames_shown() - frames, 10u) << "one render every two passes";
+  EXPECT_EQ(run.shown().at(1, 1).character, 'x');
 }
 
 TEST(Pause, HoldsTheProgramUntilTheNextKeyPressWhateverTheKeyWhichIsConsumed) {
@@ -271,11 +278,15 @@ TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {
 TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {
   HeadlessRun run([](Console& con) {
     con.set_colours(14, 1);
+    con.print_text("last frame", false);
+    con.present_frame();              // from now on refresh is on demand
     con.keys().push_press("x", 'x');  // discarded
     con.end_program();
   });
-  EXPECT_EQ(run.row(25), "Press any key to continue");
-  EXPECT_EQ(run.cell(25, 80).colour, make_colour(14, 1, false));
+  run.advance(2 * housekeeping_period_ms);
+  EXPECT_EQ(run.shown_row(1), "last frame");
+  EXPECT_EQ(run.shown_row(25), "Press any key to continue") << "automatic refresh is back on";
+  EXPECT_EQ(run.shown().at(25, 80).colour, make_colour(14, 1, false));
   EXPECT_FALSE(run.ended());
   run.type("k");
   EXPECT_TRUE(run.ended());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "console/core/key_codes.h"
 
@@ -38,27 +40,33 @@ TEST(KeyCodeQueue, Holds8191AndDropsTheOldestWhenFull) {
   EXPECT_EQ(keys.pop_code(), 0);
 }
 
-TEST(KeyCodes, SilentAndExtendedKeysNeverLookLikeTypedCharacters) {
-  const auto typed = [](int code) {
-    return code == 8 || code == 13 || code == 32 || (code >= 65 && code <= 90) ||
-           (code >= 97 && code <= 122);
-  };
-  for (SilentKey key : {SilentKey::num_lock, SilentKey::caps_lock, SilentKey::scroll_lock,
-                        SilentKey::left_shift, SilentKey::right_shift, SilentKey::left_ctrl,
-                        SilentKey::right_ctrl, SilentKey::left_alt, SilentKey::right_alt}) {
-    EXPECT_FALSE(typed(silent_key_code(key)));
-    EXPECT_FALSE(typed(-silent_key_code(key)));
-  }
-  for (int scan : {59, 68, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134}) {
-    EXPECT_FALSE(typed(extended_key_code(static_cast<ScanCode>(scan))));
-  }
-}
-
 TEST(KeyQueues, ASilentKeyQueuesNoText) {
   KeyQueues keys;
   keys.push_press("", silent_key_code(SilentKey::left_shift));
   EXPECT_EQ(keys.text_count(), 0u);
   EXPECT_EQ(keys.pop_code(), 100304);
+}
+
+// The waits are far longer than any machine takes to hand a key over, so that a wait ended by
+// its timeout cannot pass for one ended by the key.
+TEST(KeyQueues, AKeyOrAnInterruptFromAnotherThreadEndsAWaitAtOnce) {
+  using namespace std::chrono_literals;
+  for (const bool by_interrupt : {false, true}) {
+    KeyQueues keys;
+    std::thread other([&keys, by_interrupt] {
+      std::this_thread::sleep_for(50ms);
+      if (by_interrupt) {
+        keys.interrupt();
+      } else {
+        keys.push_press("k", 'k');
+      }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    keys.wait_for_key(60s);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    other.join();
+    EXPECT_LT(waited, 30s) << (by_interrupt ? "interrupt" : "key");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class RecordingPlatform : public Platform {
   std::int64_t local_time_of_day_ms() override { return time_of_day_ms_; }
   void wait(double ms, WaitReason reason, KeyQueues&) override {
     waits.push_back({ms, reason});
-    now_ms += ms;
+    now_ms += ms + oversleep_ms;
+    if (after_wait) after_wait(reason);
   }
   void show_frame(const TextPage& page) override {
     shown = page;
@@ -42,6 +44,10 @@ class RecordingPlatform : public Platform {
   }
 
   double now_ms = 1000;
+  // Every wait lasts this much longer than asked, as a busy machine's sleeps do.
+  double oversleep_ms = 0;
+  // Runs at the end of every wait, as another thread acting meanwhile would.
+  std::function<void(WaitReason)> after_wait;
   std::vector<Wait> waits;
   TextPage shown{};
   int frames = 0;

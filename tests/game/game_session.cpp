@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "console/core/housekeeping_schedule.h"
 #include "console/core/text_page.h"
 #include "game/run_game.h"
 #include "game/world_map.h"
@@ -99,19 +100,26 @@ bool all_yellow_on_blue(const console::TextPage& page) {
 }  // namespace
 
 void play_through_solved_ending(GameSession& game) {
+  // Each screen as the player sees it, once the console has had time to render it.
+  const auto render = [&game] { game.run().advance(2 * console::housekeeping_period_ms); };
+  render();
   EXPECT_TRUE(game.shows_lines(texts::confession));
   ASSERT_EQ(texts::confession.size(), 18u);
+  EXPECT_EQ(game.shown_row(1), trimmed(texts::confession[0]));
   EXPECT_EQ(game.row(19), "");
-  EXPECT_EQ(game.row(20), "PRESS ANY KEY...");
-  EXPECT_TRUE(all_yellow_on_blue(game.run().page()));
+  EXPECT_EQ(game.shown_row(20), "PRESS ANY KEY...");
+  EXPECT_TRUE(all_yellow_on_blue(game.run().shown()));
   game.press_key();
+  render();
   EXPECT_TRUE(game.shows_lines(texts::closing_announcement));
+  EXPECT_EQ(game.shown_row(1), trimmed(texts::closing_announcement[0]));
   EXPECT_EQ(game.row(4), "");
-  EXPECT_TRUE(all_yellow_on_blue(game.run().page()));
+  EXPECT_TRUE(all_yellow_on_blue(game.run().shown()));
   game.press_key();
+  render();
   EXPECT_TRUE(game.shows_lines(texts::closing_announcement));
-  EXPECT_EQ(game.row(25), "Press any key to continue");
-  EXPECT_TRUE(all_yellow_on_blue(game.run().page()));
+  EXPECT_EQ(game.shown_row(25), "Press any key to continue");
+  EXPECT_TRUE(all_yellow_on_blue(game.run().shown()));
   EXPECT_FALSE(game.run().ended());
   game.press_key();
   EXPECT_TRUE(game.run().ended());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/core/housekeeping_schedule.h"
 #include "console/core/text_page.h"
 #include "game/texts.h"
 #include "tests/game/game_session.h"
@@ -26,23 +27,28 @@ void show_prompt_after_play_time(GameSession& game, double seconds) {
   game.press_key();
 }
 
-::testing::AssertionResult shows_time_out(const GameSession& game) {
-  if (game.row(1) != texts::timeout_lines[0] || game.row(2) != texts::timeout_lines[1]) {
+// The time-out ending as the player sees it, once the console has had time to render it.
+::testing::AssertionResult shows_time_out(GameSession& game) {
+  game.run().advance(2 * console::housekeeping_period_ms);
+  if (game.shown_row(1) != texts::timeout_lines[0] ||
+      game.shown_row(2) != texts::timeout_lines[1]) {
     return ::testing::AssertionFailure()
-           << "rows 1 and 2: \"" << game.row(1) << "\", \"" << game.row(2) << "\"";
+           << "rows 1 and 2: \"" << game.shown_row(1) << "\", \"" << game.shown_row(2) << "\"";
   }
-  if (game.row(3) != "") return ::testing::AssertionFailure() << "row 3 is not empty";
-  if (game.row(25) != "Press any key to continue") {
-    return ::testing::AssertionFailure() << "row 25: \"" << game.row(25) << "\"";
+  if (game.shown_row(3) != "") return ::testing::AssertionFailure() << "row 3 is not empty";
+  if (game.shown_row(25) != "Press any key to continue") {
+    return ::testing::AssertionFailure() << "row 25: \"" << game.shown_row(25) << "\"";
   }
   return ::testing::AssertionSuccess();
 }
 
 TEST_F(TimedCommand, TypedLettersShowInUpperCaseAfterThePrompt) {
   game.run().type("look");
-  EXPECT_EQ(game.row(19), "> LOOK");
+  EXPECT_EQ(game.shown_row(19), "> LOOK");
+  // Enter hands the screen back to automatic refresh, which shows the answer.
   game.run().type("\n");
-  EXPECT_EQ(game.row(1), "NORTH, SOUTH, OR EAST");
+  game.run().advance(2 * console::housekeeping_period_ms);
+  EXPECT_EQ(game.shown_row(1), "NORTH, SOUTH, OR EAST");
 }
 
 TEST_F(TimedCommand, BackspaceRemovesTheLastCharacterAndStopsAtAnEmptyLine) {
@@ -53,12 +59,26 @@ TEST_F(TimedCommand, BackspaceRemovesTheLastCharacterAndStopsAtAnEmptyLine) {
 }
 
 TEST_F(TimedCommand, KeysOtherThanLettersSpaceAndBackspaceAreIgnored) {
-  game.run().type("a1.,?-\t");
-  game.run().press_extended(console::ScanCode::left);
-  game.run().press_extended(console::ScanCode::f5);
-  game.run().press_silent(console::SilentKey::left_shift);
+  using console::ScanCode;
+  using console::SilentKey;
+  game.run().type("a1.,?-\t\x1b");
+  for (const ScanCode scan :
+       {ScanCode::f1,     ScanCode::f2,    ScanCode::f3,   ScanCode::f4,   ScanCode::f5,
+        ScanCode::f6,     ScanCode::f7,    ScanCode::f8,   ScanCode::f9,   ScanCode::f10,
+        ScanCode::f11,    ScanCode::f12,   ScanCode::home, ScanCode::up,   ScanCode::page_up,
+        ScanCode::left,   ScanCode::right, ScanCode::end,  ScanCode::down, ScanCode::page_down,
+        ScanCode::insert, ScanCode::del}) {
+    game.run().press_extended(scan);
+  }
+  for (const SilentKey key :
+       {SilentKey::num_lock, SilentKey::caps_lock, SilentKey::scroll_lock, SilentKey::right_shift,
+        SilentKey::left_shift, SilentKey::right_ctrl, SilentKey::left_ctrl, SilentKey::right_alt,
+        SilentKey::left_alt, SilentKey::left_super, SilentKey::right_super, SilentKey::menu,
+        SilentKey::print_screen}) {
+    game.run().press_silent(key);
+  }
   game.run().type("B c");
-  EXPECT_EQ(game.row(19), "> AB C");
+  EXPECT_EQ(game.shown_row(19), "> AB C");
 }
 
 TEST_F(TimedCommand, KeysTypedBeforeThePromptNeverReachTheLine) {
@@ -142,11 +162,11 @@ TEST_F(TimedCommand, NoTimeLeftEndsTheGameAtThePrompt) {
     last_shown = countdown_on(game);
     game.run().advance(1000.0 / 30);
   }
-  EXPECT_TRUE(shows_time_out(game));
   EXPECT_EQ(last_shown.substr(0, 8), "   0: 0.");
   EXPECT_NE(last_shown, "   0: 0.000");
   EXPECT_GE(game.run().now_ms() - game.play_started_ms(), 1800e3);
   EXPECT_LT(game.run().now_ms() - game.play_started_ms(), 1800e3 + 1000.0 / 30 + 20);
+  EXPECT_TRUE(shows_time_out(game));
   for (const console::Cell& cell : game.run().page().cells) {
     ASSERT_EQ(cell.colour, console::make_colour(8, 0, false));
   }
