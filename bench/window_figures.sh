@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window console's figures on a private Xvfb display: CPU and resident memory of a program
-# waiting in wait_for_key for 10 s, next to the reference freeglut program, and the time from
-# the process start to the first page in the window, and from a stop key or the close button to
-# the end of the process.
+# waiting in wait_for_key for 10 s, next to the reference freeglut program; the time from the
+# process start to the first page in the window, and from a stop key or the close button to the
+# end of the process; renders and buffer swaps a second while the page changes all the time and
+# while a page waits for a key, and the delay from a key press to the end of the key wait.
 #
 # Usage: bench/window_figures.sh BUILD_DIR   (e.g. build/release)
 set -euo pipefail
@@ -52,4 +53,7 @@ for stop in ctrl+Pause ctrl+Scroll_Lock; do
   wait $pid || status=$?
   echo "$stop: the process ended $(($(now_ms) - start)) ms later with exit code $status"
 done
+
+"$build/bench/window_timings" "$build/bench/window_timing_program" \
+    "$build/bench/libbuffer_swap_counter.so"
 SCRIPT

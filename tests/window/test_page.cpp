@@ -20,8 +20,6 @@ GlyphPlace place_of(int glyph) {
           background};
 }
 
-}  // namespace
-
 void draw_test_page(Console& con) {
   con.set_colours(7, 0);
   con.clear_screen();
@@ -35,6 +33,14 @@ void draw_test_page(Console& con) {
   con.move_cursor(greeting_row, 1);
   con.print_text(greeting, false);
   con.set_colours(7, 0);
+}
+
+}  // namespace
+
+void present_test_page(Console& con) {
+  draw_test_page(con);
+  con.present_frame();
+  con.resume_auto_refresh();
 }
 
 TextPage expected_test_page() {

@@ -5,8 +5,9 @@
 
 namespace console::testing {
 
-// Draws the page with the console's own operations.
-void draw_test_page(Console& con);
+// Draws the page with the console's own operations, shows it at once, then goes back to
+// automatic refresh.
+void present_test_page(Console& con);
 
 // The same page, cell by cell.
 TextPage expected_test_page();

@@ -97,6 +97,17 @@ class WindowProgram : public ::testing::Test {
     return difference;
   }
 
+  // Waits until the window has this size.
+  bool wait_for_size(int width, int height) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const WindowGeometry g = x_.geometry(window_);
+      if (g.width == width && g.height == height) return true;
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+    return false;
+  }
+
   // Waits until some row of the window contains `text`; that row, or 0.
   int wait_for_text(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -140,6 +151,17 @@ TEST_F(WindowProgram, ShowsEveryGlyphInItsColoursCellByCell) {
   EXPECT_EQ(wait_for_page(expected_test_page()), "");
   EXPECT_EQ(x_.geometry(window_).width, 640);
   EXPECT_EQ(x_.geometry(window_).height, 400);
+}
+
+TEST_F(WindowProgram, KeepsItsSizeWhenTheFrameIsResized) {
+  start("echo");
+  ASSERT_EQ(wait_for_page(expected_test_page()), "");
+  // Both sizes keep the window on the screen, where its pixels can be read back.
+  for (const WindowGeometry asked : {WindowGeometry{720, 480}, WindowGeometry{320, 200}}) {
+    x_.resize(window_, asked);
+    ASSERT_TRUE(wait_for_size(640, 400)) << "asked for " << asked.width << "x" << asked.height;
+    EXPECT_EQ(wait_for_page(expected_test_page()), "");
+  }
 }
 
 TEST_F(WindowProgram, ExtendedKeysAndModifiersReachTheQueuesAsWritten) {
@@ -247,15 +269,6 @@ TEST_F(WindowProgram, AltEnterGoesThroughTheFullScreenModesAndBack) {
     }
     result.matching = static_cast<double>(matching) / total;
     return result;
-  };
-  const auto wait_for_size = [&](int width, int height) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      const WindowGeometry g = x_.geometry(window_);
-      if (g.width == width && g.height == height) return true;
-      std::this_thread::sleep_for(milliseconds(5));
-    }
-    return false;
   };
   const auto wait_for_look = [&](int top, int height, bool smooth) {
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -34,9 +34,7 @@ void report(const std::string& line) {
 
 void show_test_page(Console& con) {
   con.step(1);
-  console::testing::draw_test_page(con);
-  con.present_frame();
-  con.resume_auto_refresh();
+  console::testing::present_test_page(con);
   report("shown");
 }
 

@@ -100,6 +100,11 @@ void XTestDisplay::send_close(Window window) {
   XSync(display_, False);
 }
 
+void XTestDisplay::resize(Window window, WindowGeometry size) {
+  XResizeWindow(display_, window, size.width, size.height);
+  XSync(display_, False);
+}
+
 bool xdotool(const std::string& arguments) {
   return std::system(("xdotool " + arguments).c_str()) == 0;
 }

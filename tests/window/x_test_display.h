@@ -34,6 +34,8 @@ class XTestDisplay {
   std::optional<Picture> capture_frame(Window window);
   // What the window manager sends when the close button is clicked.
   void send_close(Window window);
+  // What the window manager does when the frame is dragged to a new size.
+  void resize(Window window, WindowGeometry size);
 
  private:
   Display* display_;
