@@ -92,7 +92,12 @@ void WindowThread::run() {
   current = this;
   open_window();
   glutMainLoop();
-  _exit(0);  // not reached: the housekeeping thread ends the process
+  // The close button has destroyed the window and requested the stop: the housekeeping thread
+  // ends the process once the other threads have acknowledged it. A critical error has no
+  // window left to show its box in and ends the process at once.
+  while (!critical_box::raised()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::fflush(nullptr);
+  _exit(0);
 }
 
 void WindowThread::open_window() {

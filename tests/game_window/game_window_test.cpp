@@ -73,6 +73,12 @@ MainScreen main_screen(int location, bool item_taken = false) {
   return {screen, row};
 }
 
+ScreenExpectation introduction_page_1() {
+  ScreenExpectation page(play_colours);
+  page.rows(1, texts::introduction_page_1).blank_rows(20, console::screen_rows);
+  return page;
+}
+
 struct Move {
   const char* command;
   int to;
@@ -131,8 +137,7 @@ class GameWindow : public ::testing::Test {
 
   // Page 1, page 2 and the blank screen, each left by a key, up to the first main screen.
   AssertionResult play_introduction(const ScreenExpectation& first_main_screen) {
-    ScreenExpectation page_1(play_colours);
-    page_1.rows(1, texts::introduction_page_1).blank_rows(20, console::screen_rows);
+    ScreenExpectation page_1 = introduction_page_1();
     ScreenExpectation page_2(play_colours);
     page_2.rows(1, texts::introduction_page_2).blank_rows(16, console::screen_rows);
     ScreenExpectation blank(play_colours);
@@ -189,6 +194,17 @@ class GameWindow : public ::testing::Test {
                                 << "; the game said: " << game_->error_output();
     }
     return AssertionSuccess();
+  }
+
+  // The close button ends the game with exit code 0 at once.
+  AssertionResult closes_at_once() {
+    x_.send_close(window_);
+    // The stop takes a few milliseconds; a second leaves room for a loaded machine.
+    const std::optional<int> status = game_->wait_for_exit(milliseconds(1000));
+    if (status == 0) return AssertionSuccess();
+    return AssertionFailure() << "exit status "
+                              << (status ? std::to_string(*status) : "none after a second")
+                              << "; the game said: " << game_->error_output();
   }
 
   XTestDisplay x_;
@@ -254,6 +270,16 @@ TEST_F(GameWindow, QuitLeavesTheScreenAndEndsAtTheNextKey) {
   ASSERT_TRUE(shows(end));
   ASSERT_TRUE(press("space"));
   EXPECT_EQ(game_->wait_for_exit(patience), 0) << game_->error_output();
+}
+
+TEST_F(GameWindow, TheCloseButtonEndsTheGameAtAPage) {
+  ASSERT_TRUE(shows(introduction_page_1()));
+  EXPECT_TRUE(closes_at_once());
+}
+
+TEST_F(GameWindow, TheCloseButtonEndsTheGameAtThePrompt) {
+  ASSERT_TRUE(play_introduction(main_screen(20).screen));
+  EXPECT_TRUE(closes_at_once());
 }
 
 }  // namespace
