@@ -20,6 +20,9 @@ namespace console {
 namespace {
 
 constexpr const char* window_title = "Untitled";
+// The keyboard connection's copy of a key event that freeglut reports comes within a fraction of
+// a millisecond; the callbacks wait for copies this long at most between two ticks.
+constexpr std::chrono::microseconds key_copy_wait_per_tick = std::chrono::milliseconds(2);
 
 [[noreturn]] void fail_to_open(const char* reason) {
   std::fprintf(stderr, "The console window cannot be opened: %s\n", reason);
@@ -76,6 +79,10 @@ class WindowThread {
   int window_x_ = 0;  // where the window was before full screen
   int window_y_ = 0;
   bool needs_redraw_ = true;
+  // The key events freeglut has reported, counted on from the keyboard connection's count at
+  // the last tick.
+  std::uint64_t key_events_reported_ = 0;
+  std::chrono::microseconds key_copy_wait_left_ = key_copy_wait_per_tick;
 
   ShownBox shown_ = ShownBox::none;
   std::uint64_t program_box_generation_ = 0;
@@ -92,7 +99,12 @@ void WindowThread::run() {
   current = this;
   open_window();
   glutMainLoop();
-  _exit(0);  // not reached: the housekeeping thread ends the process
+  // The close button has destroyed the window and requested the stop: the housekeeping thread
+  // ends the process once the other threads have acknowledged it. A critical error has no
+  // window left to show its box in and ends the process at once.
+  while (!critical_box::raised()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::fflush(nullptr);
+  _exit(0);
 }
 
 void WindowThread::open_window() {
@@ -152,12 +164,26 @@ void WindowThread::drain_x_events() {
 }
 
 void WindowThread::take_keys_now() {
-  // The same event reaches the keyboard connection at about the same moment.
-  listener_.await_event(2);
+  // The same event reaches the keyboard connection at about the same moment. Wait for it there
+  // only while that connection has handled fewer key events than freeglut has reported, and
+  // briefly: under a stream of keys a wait lasts until the next key, and freeglut, which runs
+  // its timers and redraws only once its event queue is empty, would draw nothing until the
+  // keys stop.
+  if (++key_events_reported_ > listener_.key_events_handled() && key_copy_wait_left_.count() > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    listener_.await_event(key_copy_wait_left_);
+    key_copy_wait_left_ -= std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+  }
   drain_x_events();
 }
 
 void WindowThread::tick() {
+  // Timers run once freeglut has reported every event it has read. It reports some keys not at
+  // all (Caps Lock, Pause) and an auto-repeat as a release and a press, which the keyboard
+  // connection sees as one press: the counts start level again.
+  key_events_reported_ = listener_.key_events_handled();
+  key_copy_wait_left_ = key_copy_wait_per_tick;
   drain_x_events();
   if (window_open_) glutPostRedisplay();
   std::this_thread::sleep_for(std::chrono::milliseconds(4));

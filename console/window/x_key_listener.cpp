@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 
+#include <ctime>
+
 namespace console {
 
 XKeyListener::~XKeyListener() {
@@ -29,6 +31,7 @@ void XKeyListener::drain(const Handlers& handlers) {
     XNextEvent(display_, &event);
     switch (event.type) {
       case KeyPress: {
+        ++key_events_handled_;
         char text[8];
         KeySym keysym = NoSymbol;
         const int length = XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
@@ -38,6 +41,7 @@ void XKeyListener::drain(const Handlers& handlers) {
         break;
       }
       case KeyRelease:
+        ++key_events_handled_;
         handlers.release(event.xkey.keycode);
         break;
       case Expose:
@@ -49,10 +53,12 @@ void XKeyListener::drain(const Handlers& handlers) {
   }
 }
 
-void XKeyListener::await_event(int timeout_ms) {
+void XKeyListener::await_event(std::chrono::microseconds timeout) {
   if (!display_ || XPending(display_) > 0) return;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-  poll(&connection, 1, timeout_ms);
+  const timespec limit{static_cast<time_t>(timeout.count() / 1'000'000),
+                       static_cast<long>(timeout.count() % 1'000'000 * 1000)};
+  ppoll(&connection, 1, &limit, nullptr);
 }
 
 void XKeyListener::fix_size(int width, int height) {

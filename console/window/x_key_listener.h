@@ -8,6 +8,8 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "console/window/key_mapping.h"
@@ -30,8 +32,10 @@ class XKeyListener {
   bool open(const char* display_name, Window window);
   // Handles every event that has arrived.
   void drain(const Handlers& handlers);
-  // Waits up to `timeout_ms` for an event to be waiting on the connection.
-  void await_event(int timeout_ms);
+  // The key presses and releases handled so far.
+  std::uint64_t key_events_handled() const { return key_events_handled_; }
+  // Waits up to `timeout` for an event to be waiting on the connection.
+  void await_event(std::chrono::microseconds timeout);
 
   // The frame cannot be resized by dragging; full screen lifts that.
   void fix_size(int width, int height);
@@ -47,6 +51,7 @@ class XKeyListener {
  private:
   Display* display_ = nullptr;
   Window window_ = 0;
+  std::uint64_t key_events_handled_ = 0;
 };
 
 }  // namespace console

@@ -2,9 +2,12 @@
 // window's pixels cell by cell. Each test plays one game on a private Xvfb display of its own
 // (with_xvfb.sh).
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +47,19 @@ const std::string first_countdown_pattern = R"(  29:5\d\.\d{3})";
 
 constexpr std::string_view end_message = "Press any key to continue";
 
+using Clock = std::chrono::steady_clock;
+
+// The time left that the countdown shows, in milliseconds; none when the cells show none.
+std::optional<long> countdown_ms(const console::testing::Picture& picture) {
+  const std::string text = console::testing::picture_row(picture, countdown_row)
+                               .substr(countdown_column - 1, countdown_width);
+  int minutes = 0, seconds = 0, thousandths = 0;
+  if (std::sscanf(text.c_str(), "%d:%d.%d", &minutes, &seconds, &thousandths) != 3) {
+    return std::nullopt;
+  }
+  return (minutes * 60L + seconds) * 1000 + thousandths;
+}
+
 struct MainScreen {
   ScreenExpectation screen;
   int prompt_row;
@@ -71,6 +87,12 @@ MainScreen main_screen(int location, bool item_taken = false) {
   }
   screen.row(row, texts::prompt).blank_rows(row + 1, console::screen_rows);
   return {screen, row};
+}
+
+ScreenExpectation introduction_page_1() {
+  ScreenExpectation page(play_colours);
+  page.rows(1, texts::introduction_page_1).blank_rows(20, console::screen_rows);
+  return page;
 }
 
 struct Move {
@@ -131,8 +153,7 @@ class GameWindow : public ::testing::Test {
 
   // Page 1, page 2 and the blank screen, each left by a key, up to the first main screen.
   AssertionResult play_introduction(const ScreenExpectation& first_main_screen) {
-    ScreenExpectation page_1(play_colours);
-    page_1.rows(1, texts::introduction_page_1).blank_rows(20, console::screen_rows);
+    ScreenExpectation page_1 = introduction_page_1();
     ScreenExpectation page_2(play_colours);
     page_2.rows(1, texts::introduction_page_2).blank_rows(16, console::screen_rows);
     ScreenExpectation blank(play_colours);
@@ -189,6 +210,17 @@ class GameWindow : public ::testing::Test {
                                 << "; the game said: " << game_->error_output();
     }
     return AssertionSuccess();
+  }
+
+  // The close button ends the game with exit code 0 at once.
+  AssertionResult closes_at_once() {
+    x_.send_close(window_);
+    // The stop takes a few milliseconds; a second leaves room for a loaded machine.
+    const std::optional<int> status = game_->wait_for_exit(milliseconds(1000));
+    if (status == 0) return AssertionSuccess();
+    return AssertionFailure() << "exit status "
+                              << (status ? std::to_string(*status) : "none after a second")
+                              << "; the game said: " << game_->error_output();
   }
 
   XTestDisplay x_;
@@ -254,6 +286,71 @@ TEST_F(GameWindow, QuitLeavesTheScreenAndEndsAtTheNextKey) {
   ASSERT_TRUE(shows(end));
   ASSERT_TRUE(press("space"));
   EXPECT_EQ(game_->wait_for_exit(patience), 0) << game_->error_output();
+}
+
+TEST_F(GameWindow, TheCloseButtonEndsTheGameAtAPage) {
+  ASSERT_TRUE(shows(introduction_page_1()));
+  EXPECT_TRUE(closes_at_once());
+}
+
+TEST_F(GameWindow, TheCloseButtonEndsTheGameAtThePrompt) {
+  ASSERT_TRUE(play_introduction(main_screen(20).screen));
+  EXPECT_TRUE(closes_at_once());
+}
+
+// The window goes on showing the game's frames while keys arrive far faster than the game takes
+// them (one code a frame): the countdown moves on throughout and is up to date once they stop.
+TEST_F(GameWindow, TheCountdownKeepsMovingUnderAFloodOfKeys) {
+  ASSERT_TRUE(play_introduction(main_screen(20).screen));
+  constexpr int keys = 4000;
+  constexpr double keys_per_ms = 2;  // about as fast as XTest goes
+  constexpr double quiet_ms = 300;   // read before the flood, and after it
+  // The time left that a frame shows plus the moment it is read is the same for every frame
+  // that the window shows as soon as the game draws it; a frame shown late, or left standing,
+  // adds its age.
+  struct Reading {
+    double at_ms;
+    double sum_ms;
+  };
+  std::vector<Reading> readings;
+  const auto start = Clock::now();
+  const auto elapsed_ms = [&] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  double flood_end_ms = -1;
+  for (int sent = 0; flood_end_ms < 0 || elapsed_ms() < flood_end_ms + quiet_ms;) {
+    if (const double now = elapsed_ms(); now >= quiet_ms && sent < keys) {
+      const int due = std::min(keys, static_cast<int>((now - quiet_ms) * keys_per_ms) + 1);
+      x_.tap_key(XK_a, due - sent);
+      sent = due;
+      if (sent == keys) flood_end_ms = now;
+    }
+    const double read_at = elapsed_ms();
+    const auto picture = x_.capture_frame(window_);
+    ASSERT_TRUE(picture) << "no 640x400 picture of the window";
+    if (const auto left = countdown_ms(*picture)) {
+      readings.push_back({read_at, read_at + static_cast<double>(*left)});
+    }
+  }
+  ASSERT_FALSE(readings.empty()) << "no countdown shown";
+  double fresh_sum_ms = readings.front().sum_ms;
+  for (const Reading& r : readings) fresh_sum_ms = std::min(fresh_sum_ms, r.sum_ms);
+
+  // A correct window lags by a game frame and a redraw, some 50 ms; a starved one by as long as
+  // the flood has lasted. The bounds leave room for a loaded machine.
+  constexpr double most_lag_ms = 400, fresh_lag_ms = 150;
+  double worst_lag_ms = 0;
+  bool caught_up = false;
+  for (const Reading& r : readings) {
+    const double lag_ms = r.sum_ms - fresh_sum_ms;
+    if (r.at_ms >= quiet_ms && r.at_ms <= flood_end_ms) {
+      worst_lag_ms = std::max(worst_lag_ms, lag_ms);
+    }
+    if (r.at_ms > flood_end_ms && lag_ms <= fresh_lag_ms) caught_up = true;
+  }
+  EXPECT_LE(worst_lag_ms, most_lag_ms) << "the frame shown during the flood fell behind";
+  EXPECT_TRUE(caught_up) << "no frame less than " << fresh_lag_ms << " ms old in the " << quiet_ms
+                         << " ms after the flood";
 }
 
 }  // namespace

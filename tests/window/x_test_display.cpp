@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -103,6 +104,15 @@ void XTestDisplay::send_close(Window window) {
 void XTestDisplay::resize(Window window, WindowGeometry size) {
   XResizeWindow(display_, window, size.width, size.height);
   XSync(display_, False);
+}
+
+void XTestDisplay::tap_key(KeySym keysym, int times) {
+  const KeyCode key = XKeysymToKeycode(display_, keysym);
+  for (int i = 0; i < times; ++i) {
+    XTestFakeKeyEvent(display_, key, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  }
+  XFlush(display_);
 }
 
 bool xdotool(const std::string& arguments) {

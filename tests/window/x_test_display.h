@@ -1,6 +1,7 @@
 #pragma once
 // The test's own connection to the X display: finds the console's window, reads its pixels
-// back, gives it the keyboard focus and sends it what a window manager would.
+// back, gives it the keyboard focus, types on the keyboard (XTest) and sends it what a window
+// manager would.
 
 #include <X11/Xlib.h>
 
@@ -36,6 +37,8 @@ class XTestDisplay {
   void send_close(Window window);
   // What the window manager does when the frame is dragged to a new size.
   void resize(Window window, WindowGeometry size);
+  // Presses and releases the key of `keysym` `times` times, as fast as the server takes them.
+  void tap_key(KeySym keysym, int times);
 
  private:
   Display* display_;
