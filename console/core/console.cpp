@@ -275,7 +275,7 @@ double Console::clock_seconds_since_midnight(double step) {
   const auto ms = static_cast<double>((clock_base_ms_ + elapsed_ms) % milliseconds_per_day);
   // A step longer than two days takes every reading of the day to 0; in milliseconds it may
   // not even be a finite number.
-  if (step > 2 * milliseconds_per_day / 1000) return 0;
+  if (step > 2 * static_cast<double>(milliseconds_per_day) / 1000) return 0;
   // Counted in milliseconds so that the step 0.001 gives exactly the milliseconds / 1000.
   const double step_ms = step * 1000;
   const double steps = std::nearbyint(ms / step_ms);
