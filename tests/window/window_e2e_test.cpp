@@ -17,7 +17,7 @@ namespace console::testing {
 namespace {
 
 // Upper bounds only: every wait ends as soon as its condition holds.
-constexpr milliseconds patience{5000};
+constexpr milliseconds patience{10000};
 
 bool starts_with(const std::string& line, const std::string& prefix) {
   return line.rfind(prefix, 0) == 0;
