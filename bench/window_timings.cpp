@@ -5,8 +5,6 @@
 //
 // Usage (under a display): window_timings PROGRAM SWAP_COUNTER_LIBRARY
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -88,8 +86,6 @@ class MeasuredProgram {
 
   // From each XTest key press to the end of the program's key wait, in milliseconds, sorted.
   std::vector<double> key_delays() {
-    Display* display = XOpenDisplay(nullptr);
-    const KeyCode key = XKeysymToKeycode(display, XK_a);
     // Presses at random moments, so they fall anywhere within the program's polls.
     std::mt19937 random(1);
     std::uniform_int_distribution<int> gap_us(20'000, 45'000);
@@ -98,15 +94,12 @@ class MeasuredProgram {
       std::this_thread::sleep_for(std::chrono::microseconds(gap_us(random)));
       const std::size_t from = process_.lines().size();
       const std::int64_t sent = now_us();
-      XTestFakeKeyEvent(display, key, True, CurrentTime);
-      XTestFakeKeyEvent(display, key, False, CurrentTime);
-      XFlush(display);
+      x_.tap_key(XK_a, 1);
       const auto index = process_.wait_for_line(
           [](const std::string& l) { return l.rfind("key ", 0) == 0; }, patience, from);
       if (!index) throw std::runtime_error("a key press ended no key wait");
       delays.push_back((std::stoll(process_.lines()[*index].substr(4)) - sent) / 1000.0);
     }
-    XCloseDisplay(display);
     std::sort(delays.begin(), delays.end());
     return delays;
   }
@@ -123,21 +116,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window_timings PROGRAM SWAP_COUNTER_LIBRARY\n");
     return 2;
   }
+  const auto print_rates = [](MeasuredProgram& program, const char* situation,
+                              const char* renders_design) {
+    const auto [renders, swaps] = program.rates();
+    std::printf(
+        "While %s: %.1f renders/s (design: %s), %.1f buffer swaps/s (design: about 60 redraws a "
+        "second)\n",
+        situation, renders, renders_design, swaps);
+  };
   try {
     {
       MeasuredProgram changing(argv[1], "changing", argv[2]);
-      const auto [renders, swaps] = changing.rates();
-      std::printf(
-          "While the page changes all the time: %.1f renders/s (design: at most one per 32 ms, "
-          "about 31), %.1f buffer swaps/s (design: about 60 redraws a second)\n",
-          renders, swaps);
+      print_rates(changing, "the page changes all the time", "at most one per 32 ms, about 31");
     }
     MeasuredProgram waiting(argv[1], "waiting", argv[2]);
-    const auto [renders, swaps] = waiting.rates();
-    std::printf(
-        "While a page waits for a key: %.1f renders/s (design: 0), %.1f buffer swaps/s "
-        "(design: about 60 redraws a second)\n",
-        renders, swaps);
+    print_rates(waiting, "a page waits for a key", "0");
     const std::vector<double> delays = waiting.key_delays();
     std::printf(
         "Key press to the end of the key poll's wait: median %.2f ms, 90th percentile %.2f ms, "
