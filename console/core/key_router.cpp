@@ -4,21 +4,17 @@ namespace console {
 
 void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
   using Kind = KeyMeaning::Kind;
-  const unsigned slot = key % held_codes_.size();
-  held_codes_[slot] = 0;
+  HeldKey& held = held_[key % held_.size()];
+  // A held key repeats; the keys the console acts on itself act once a press, as the PC's
+  // Pause, which does not repeat.
+  const bool repeat = held.down;
+  held.down = true;
+  held.code = 0;
   switch (meaning.kind) {
     case Kind::stop:
-      con_.request_stop();
-      return;
     case Kind::toggle_display:
-      actions_.toggle_display();
-      return;
     case Kind::pause:
-      if (con_.paused()) {
-        con_.end_pause();
-      } else {
-        con_.request_pause();
-      }
+      if (!repeat) act_on(meaning.kind);
       return;
     case Kind::ignored:
     case Kind::queued:
@@ -32,13 +28,40 @@ void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
   }
   if (meaning.kind == Kind::ignored) return;
   con_.keys().push_press(meaning.text, meaning.code);
-  held_codes_[slot] = meaning.code;
+  held.code = meaning.code;
+}
+
+void KeyRouter::act_on(KeyMeaning::Kind kind) {
+  switch (kind) {
+    case KeyMeaning::Kind::stop:
+      con_.request_stop();
+      return;
+    case KeyMeaning::Kind::toggle_display:
+      actions_.toggle_display();
+      return;
+    case KeyMeaning::Kind::pause:
+      if (con_.paused()) {
+        con_.end_pause();
+      } else {
+        con_.request_pause();
+      }
+      return;
+    case KeyMeaning::Kind::ignored:
+    case KeyMeaning::Kind::queued:
+      return;
+  }
 }
 
 void KeyRouter::release(unsigned key) {
-  std::int32_t& code = held_codes_[key % held_codes_.size()];
-  if (code != 0) con_.keys().push_code(-code);
-  code = 0;
+  HeldKey& held = held_[key % held_.size()];
+  if (held.code != 0) con_.keys().push_code(-held.code);
+  held = {};
+}
+
+void KeyRouter::release_all() {
+  for (unsigned key = 0; key < held_.size(); ++key) {
+    if (held_[key].down) release(key);
+  }
 }
 
 }  // namespace console

@@ -21,15 +21,25 @@ class KeyRouter {
 
   KeyRouter(Console& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
 
-  // `key` names the physical key, so that its release undoes what its press queued.
+  // `key` names the physical key, so that its release undoes what its press queued. A press of
+  // a key that is still down is its repeat.
   void press(unsigned key, const KeyMeaning& meaning);
   void release(unsigned key);
+  // Every key that is down goes up, as when the keyboard turns to another window.
+  void release_all();
 
  private:
+  struct HeldKey {
+    bool down = false;
+    std::int32_t code = 0;  // what its press queued; 0 when the press went nowhere
+  };
+
+  // Pause, a stop key or Alt+Enter.
+  void act_on(KeyMeaning::Kind kind);
+
   Console& con_;
   Actions actions_;
-  // The code each held key queued; 0 when its press went nowhere.
-  std::array<std::int32_t, 256> held_codes_{};
+  std::array<HeldKey, 256> held_{};
 };
 
 }  // namespace console

@@ -34,6 +34,11 @@ struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
     router.press(key, meaning);
     router.release(key);
   }
+  // Pressed, repeated nine times (a third of a second past the repeat delay), released.
+  void hold(unsigned key, const KeyMeaning& meaning) {
+    for (int press = 0; press < 10; ++press) router.press(key, meaning);
+    router.release(key);
+  }
   std::vector<std::int32_t> codes() {
     std::vector<std::int32_t> all;
     while (std::int32_t c = con.keys().pop_code()) all.push_back(c);
@@ -72,6 +77,41 @@ TEST_F(RouterFixture, TheKeyPressAfterPauseEndsItAndNeitherQueueGetsIt) {
   tap(56, {Kind::queued, "b", 'b'});
   EXPECT_EQ(codes(), (std::vector<std::int32_t>{'b', -'b'}));
   EXPECT_EQ(texts(), (std::vector<std::string>{"b"}));
+}
+
+// A held key repeats as presses with no release between them.
+TEST_F(RouterFixture, HeldPauseActsOncePerPress) {
+  hold(127, pause_key);
+  EXPECT_TRUE(con.paused()) << "a repeat ended the pause";
+  hold(127, pause_key);
+  EXPECT_FALSE(con.paused()) << "the second press ends it";
+  EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(RouterFixture, HeldAltEnterSwitchesTheDisplayOncePerPress) {
+  hold(36, {Kind::toggle_display, "", 0});
+  EXPECT_EQ(toggles, 1);
+  hold(36, {Kind::toggle_display, "", 0});
+  EXPECT_EQ(toggles, 2);
+  EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(RouterFixture, AHeldOrdinaryKeyRepeatsAsTypedKeysAndGoesUpOnce) {
+  router.press(38, letter_a);
+  router.press(38, letter_a);
+  router.press(38, letter_a);
+  router.release(38);
+  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'a', 'a', 'a', -'a'}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "a", "a"}));
+}
+
+TEST_F(RouterFixture, AKeyThatWentUpElsewhereActsAgainAtItsNextPress) {
+  router.press(127, pause_key);
+  router.press(38, letter_a);  // ends the pause
+  router.release_all();        // the keyboard turned to another window; Pause went up there
+  EXPECT_TRUE(codes().empty()) << "the key that ended the pause queued nothing";
+  router.press(127, pause_key);
+  EXPECT_TRUE(con.paused());
 }
 
 TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
