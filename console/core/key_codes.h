@@ -12,6 +12,7 @@
 namespace console {
 
 enum class ScanCode : std::uint8_t {
+  shift_tab = 15,
   f1 = 59,
   f2 = 60,
   f3 = 61,

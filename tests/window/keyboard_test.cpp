@@ -32,6 +32,7 @@ TEST(KeyMapping, KeysMeanWhatTheConsoleQueuesOrDoes) {
       {"F1", key(XK_F1), {Kind::queued, std::string{'\0', 59}, 59 * 256}},
       {"F12", key(XK_F12), {Kind::queued, std::string{'\0', char(134)}, 134 * 256}},
       {"Page Down", key(XK_Next), {Kind::queued, std::string{'\0', 81}, 81 * 256}},
+      {"Shift+Tab", {XK_Tab, XK_ISO_Left_Tab, "", ShiftMask}, {Kind::queued, {'\0', 15}, 15 * 256}},
       {"Delete, not character 127", key(XK_Delete, "\x7f"), {Kind::queued, {'\0', 83}, 83 * 256}},
       {"keypad Home, Num Lock off", key(XK_KP_Home), {Kind::queued, {'\0', 71}, 71 * 256}},
       {"keypad 7, Num Lock on", {XK_KP_Home, XK_KP_7, "7", Mod2Mask}, {Kind::queued, "7", '7'}},

@@ -170,24 +170,25 @@ TEST_F(WindowProgram, ExtendedKeysAndModifiersReachTheQueuesAsWritten) {
   const std::pair<const char*, const char*> groups[] = {
       {"Up F1 F12 Delete Home End Prior Next Insert Left KP_End", "code -20224"},
       {"a shift+a ctrl+a BackSpace Return Escape Caps_Lock Caps_Lock", "code -100301"},
-      {"alt+Scroll_Lock z", "code -122"}};
+      {"alt+Scroll_Lock shift+Tab z", "code -122"}};
   for (const auto& [keys, last] : groups) {
     const std::size_t from = program_->lines().size();
     ASSERT_TRUE(xdotool(std::string("key ") + keys));
     ASSERT_TRUE(program_->wait_for_line([&](auto& l) { return l == last; }, patience, from));
   }
-  const std::vector<std::string> texts = {
-      "text 00 48", "text 00 3B", "text 00 86", "text 00 53", "text 00 47", "text 00 4F",
-      "text 00 49", "text 00 51", "text 00 52", "text 00 4B", "text 00 4F", "text 61",
-      "text 41",    "text 01",    "text 08",    "text 0D",    "text 1B",    "text 7A"};
+  const std::vector<std::string> texts = {"text 00 48", "text 00 3B", "text 00 86", "text 00 53",
+                                          "text 00 47", "text 00 4F", "text 00 49", "text 00 51",
+                                          "text 00 52", "text 00 4B", "text 00 4F", "text 61",
+                                          "text 41",    "text 01",    "text 08",    "text 0D",
+                                          "text 1B",    "text 00 0F", "text 7A"};
   EXPECT_EQ(reported("text "), texts);
 
   const std::vector<int> codes = {
-      18432,   -18432,  15104,  -15104, 34304,   -34304,  21248,   -21248, 18176,  -18176,
-      20224,   -20224,  18688,  -18688, 20736,   -20736,  20992,   -20992, 19200,  -19200,
-      20224,   -20224,  97,     -97,    100304,  65,      -100304, -65,    100306, 1,
-      -100306, -1,      8,      -8,     13,      -13,     27,      -27,    100301, -100301,
-      100301,  -100301, 100308, 100302, -100308, -100302, 122,     -122};
+      18432,   -18432,  15104,  -15104, 34304,   -34304, 21248,   -21248, 18176,   -18176, 20224,
+      -20224,  18688,   -18688, 20736,  -20736,  20992,  -20992,  19200,  -19200,  20224,  -20224,
+      97,      -97,     100304, 65,     -100304, -65,    100306,  1,      -100306, -1,     8,
+      -8,      13,      -13,    27,     -27,     100301, -100301, 100301, -100301, 100308, 100302,
+      -100308, -100302, 100304, 3840,   -100304, -3840,  122,     -122};
   std::vector<int> got;
   for (const std::string& line : reported("code ")) got.push_back(std::stoi(line.substr(5)));
   EXPECT_EQ(got, codes);
