@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "console/core/housekeeping_schedule.h"
+#include "console/core/thread_schedules.h"
 #include "console/core/key_router.h"
 
 namespace console {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "console/core/housekeeping_schedule.h"
+#include "console/core/thread_schedules.h"
 
 namespace console {
 

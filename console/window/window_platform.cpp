@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@
 namespace console {
 namespace {
 
-void* critical_reserve = nullptr;
+std::atomic<void*> critical_reserve{nullptr};
 thread_local bool on_window_thread = false;
 
 void write_text(const char* text) noexcept {
@@ -25,7 +26,13 @@ void write_text(const char* text) noexcept {
 
 void reserve_critical_memory() {
   constexpr std::size_t reserve_bytes = 256 * 1024;
-  critical_reserve = std::malloc(reserve_bytes);
+  critical_reserve.store(std::malloc(reserve_bytes));
+}
+
+bool release_critical_memory() noexcept {
+  void* reserve = critical_reserve.exchange(nullptr);
+  std::free(reserve);
+  return reserve != nullptr;
 }
 
 void mark_window_thread() {
@@ -64,9 +71,8 @@ bool WindowPlatform::ask_continue(const std::string& title, const std::string& t
   return boxes_.ask(title, text, [this] { return console_ && console_->stop_requested(); });
 }
 
+// Also called from the division trap's signal handler: only what is safe there.
 void WindowPlatform::critical_error(const char* title, const char* text) noexcept {
-  std::free(critical_reserve);
-  critical_reserve = nullptr;
   critical_box::raise(title, text);
   if (on_window_thread) {
     // The window cannot show a box while its own thread is stuck here.

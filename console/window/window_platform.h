@@ -32,8 +32,10 @@ class WindowPlatform final : public Platform {
 };
 
 // Memory set aside at start and given back when a critical error is shown, so that showing it
-// does not fail for want of memory.
+// does not fail for want of memory. The window thread gives it back as it takes the box up; any
+// thread may, and only the first call frees it: true for that one.
 void reserve_critical_memory();
+bool release_critical_memory() noexcept;
 
 // Marks the calling thread as the window thread, which cannot wait for its own box.
 void mark_window_thread();

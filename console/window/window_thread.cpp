@@ -13,8 +13,10 @@
 #include <thread>
 
 #include "console/core/key_router.h"
+#include "console/core/thread_schedules.h"
+#include "console/window/fixed_size_hints.h"
 #include "console/window/gl_presenter.h"
-#include "console/window/x_key_listener.h"
+#include "console/window/x_window_connection.h"
 
 namespace console {
 namespace {
@@ -24,10 +26,24 @@ constexpr const char* window_title = "Untitled";
 // a millisecond; the callbacks wait for copies this long at most between two ticks.
 constexpr std::chrono::microseconds key_copy_wait_per_tick = std::chrono::milliseconds(2);
 
+// The exit code of a display that cannot be used, at start or later.
+constexpr int display_unusable = 1;
+
 [[noreturn]] void fail_to_open(const char* reason) {
   std::fprintf(stderr, "The console window cannot be opened: %s\n", reason);
   std::fflush(nullptr);
-  _exit(1);
+  _exit(display_unusable);
+}
+
+// A connection to the display is lost (on freeglut's or the console's own): there is nothing
+// left to show the program on. Xlib's own handler would call exit(), whose destructors would
+// run under the game and housekeeping threads; this leaves at once, the same way every time.
+int on_display_lost(Display*) {
+  static constexpr char message[] = "The console window lost its display\n";
+  if (write(STDERR_FILENO, message, sizeof message - 1) < 0) {
+    // Nothing more can be said.
+  }
+  _exit(display_unusable);
 }
 
 // freeglut reports a display it cannot open, or a display mode it cannot get, here.
@@ -56,7 +72,7 @@ class WindowThread {
   void open_window();
   void display();
   void tick();
-  void close();
+  void window_gone();
   void reshape(int width, int height);
   void mouse(int button, int state, int x, int y);
   void toggle_display();
@@ -70,7 +86,7 @@ class WindowThread {
   Console& con_;
   WindowPlatform& platform_;
   KeyRouter router_;
-  XKeyListener listener_;
+  XWindowConnection connection_;
   GlPresenter presenter_;
   DisplayMode mode_ = DisplayMode::window;
   int width_ = frame_width;
@@ -109,6 +125,7 @@ void WindowThread::run() {
 
 void WindowThread::open_window() {
   glutInitErrorFunc(on_glut_error);
+  XSetIOErrorHandler(on_display_lost);
   char name[] = "console";
   char* argv[] = {name, nullptr};
   int argc = 1;
@@ -122,6 +139,7 @@ void WindowThread::open_window() {
   // Centred, and wholly on the screen even where no window manager places it.
   glutInitWindowPosition(std::max(0, (glutGet(GLUT_SCREEN_WIDTH) - frame_width) / 2),
                          std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - frame_height) / 2));
+  fix_size_of_new_windows(frame_width, frame_height);
   glutCreateWindow(window_title);
   window_open_ = true;
 
@@ -134,15 +152,14 @@ void WindowThread::open_window() {
   presenter_.init(loaded == GLEW_OK);
 
   Display* display = glXGetCurrentDisplay();
-  if (!listener_.open(DisplayString(display), glXGetCurrentDrawable())) {
+  if (!connection_.open(DisplayString(display), glXGetCurrentDrawable())) {
     fail_to_open("no second connection to the display for the keyboard");
   }
-  listener_.fix_size(frame_width, frame_height);
 
   glutDisplayFunc([] { current->display(); });
   glutReshapeFunc([](int w, int h) { current->reshape(w, h); });
   glutMouseFunc([](int b, int s, int x, int y) { current->mouse(b, s, x, y); });
-  glutCloseFunc([] { current->close(); });
+  glutCloseFunc([] { current->window_gone(); });
   // freeglut sees each key event that the keyboard connection gets: take it now rather than at
   // the next tick, so a typed key is not held back by up to a redraw period.
   glutKeyboardFunc([](unsigned char, int, int) { current->take_keys_now(); });
@@ -150,16 +167,18 @@ void WindowThread::open_window() {
   glutSpecialFunc([](int, int, int) { current->take_keys_now(); });
   glutSpecialUpFunc([](int, int, int) { current->take_keys_now(); });
   glutTimerFunc(
-      8, [](int) { current->tick(); }, 0);
+      redraw_first_delay_ms, [](int) { current->tick(); }, 0);
 }
 
 void WindowThread::drain_x_events() {
-  listener_.drain({
+  connection_.drain({
       [this](unsigned keycode, const XKeyPress& press) {
         router_.press(keycode, interpret_key_press(press));
       },
       [this](unsigned keycode) { router_.release(keycode); },
       [this] { needs_redraw_ = true; },
+      [this] { router_.release_all(); },
+      [this] { window_gone(); },
   });
 }
 
@@ -169,9 +188,10 @@ void WindowThread::take_keys_now() {
   // briefly: under a stream of keys a wait lasts until the next key, and freeglut, which runs
   // its timers and redraws only once its event queue is empty, would draw nothing until the
   // keys stop.
-  if (++key_events_reported_ > listener_.key_events_handled() && key_copy_wait_left_.count() > 0) {
+  if (++key_events_reported_ > connection_.key_events_handled() &&
+      key_copy_wait_left_.count() > 0) {
     const auto start = std::chrono::steady_clock::now();
-    listener_.await_event(key_copy_wait_left_);
+    connection_.await_event(key_copy_wait_left_);
     key_copy_wait_left_ -= std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
   }
@@ -182,13 +202,13 @@ void WindowThread::tick() {
   // Timers run once freeglut has reported every event it has read. It reports some keys not at
   // all (Caps Lock, Pause) and an auto-repeat as a release and a press, which the keyboard
   // connection sees as one press: the counts start level again.
-  key_events_reported_ = listener_.key_events_handled();
+  key_events_reported_ = connection_.key_events_handled();
   key_copy_wait_left_ = key_copy_wait_per_tick;
   drain_x_events();
   if (window_open_) glutPostRedisplay();
-  std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  std::this_thread::sleep_for(std::chrono::milliseconds(redraw_sleep_ms));
   glutTimerFunc(
-      12, [](int) { current->tick(); }, 0);
+      redraw_delay_ms, [](int) { current->tick(); }, 0);
 }
 
 const MessageBoxCells* WindowThread::shown_cells() const {
@@ -211,9 +231,10 @@ bool WindowThread::bring_frame_up_to_date() {
   if (critical_box::raised()) {
     // The thread that raised it may hold the frame's lock: leave the frame as it is.
     if (shown_ == ShownBox::critical) return false;
+    release_critical_memory();
     critical_box::lay_out(critical_box_);
     shown_ = ShownBox::critical;
-    listener_.keep_on_top();
+    connection_.keep_on_top();
     presenter_.upload_box(critical_box_);
     return true;
   }
@@ -250,7 +271,8 @@ void WindowThread::display() {
   needs_redraw_ = false;
 }
 
-void WindowThread::close() {
+// Closed from its frame, or destroyed by another program: the same stop as Ctrl+Break.
+void WindowThread::window_gone() {
   if (critical_box::raised()) _exit(0);
   window_open_ = false;
   con_.request_stop();
@@ -267,23 +289,23 @@ void WindowThread::reshape(int width, int height) {
 
 void WindowThread::toggle_display() {
   const DisplayMode next = next_display_mode(mode_);
-  const bool managed = listener_.window_manager_present();
+  const bool managed = connection_.window_manager_present();
   if (!is_full_screen(mode_)) {
     window_x_ = glutGet(GLUT_WINDOW_X);
     window_y_ = glutGet(GLUT_WINDOW_Y);
-    listener_.free_size();
+    connection_.free_size();
     if (managed) {
       glutFullScreen();
     } else {
-      listener_.cover_screen();
+      connection_.cover_screen();
     }
   } else if (!is_full_screen(next)) {
     if (managed) {
       glutLeaveFullScreen();
     } else {
-      listener_.restore(window_x_, window_y_, frame_width, frame_height);
+      connection_.restore(window_x_, window_y_, frame_width, frame_height);
     }
-    listener_.fix_size(frame_width, frame_height);
+    connection_.fix_size(frame_width, frame_height);
   }
   mode_ = next;
   needs_redraw_ = true;

@@ -1,4 +1,4 @@
-#include "console/window/x_key_listener.h"
+#include "console/window/x_window_connection.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -7,24 +7,28 @@
 
 #include <ctime>
 
+#include "console/window/fixed_size_hints.h"
+
 namespace console {
 
-XKeyListener::~XKeyListener() {
+XWindowConnection::~XWindowConnection() {
   if (display_) XCloseDisplay(display_);
 }
 
-bool XKeyListener::open(const char* display_name, Window window) {
+bool XWindowConnection::open(const char* display_name, Window window) {
   display_ = XOpenDisplay(display_name);
   if (!display_) return false;
   window_ = window;
   // Held keys repeat as presses without releases between them.
   XkbSetDetectableAutoRepeat(display_, True, nullptr);
-  XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | ExposureMask);
+  XSelectInput(
+      display_, window_,
+      KeyPressMask | KeyReleaseMask | ExposureMask | FocusChangeMask | StructureNotifyMask);
   XFlush(display_);
   return true;
 }
 
-void XKeyListener::drain(const Handlers& handlers) {
+void XWindowConnection::drain(const Handlers& handlers) {
   if (!display_) return;
   while (XPending(display_) > 0) {
     XEvent event;
@@ -47,13 +51,19 @@ void XKeyListener::drain(const Handlers& handlers) {
       case Expose:
         handlers.exposed();
         break;
+      case FocusOut:
+        handlers.focus_lost();
+        break;
+      case DestroyNotify:
+        if (event.xdestroywindow.window == window_) handlers.destroyed();
+        break;
       default:
         break;
     }
   }
 }
 
-void XKeyListener::await_event(std::chrono::microseconds timeout) {
+void XWindowConnection::await_event(std::chrono::microseconds timeout) {
   if (!display_ || XPending(display_) > 0) return;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
   const timespec limit{static_cast<time_t>(timeout.count() / 1'000'000),
@@ -61,24 +71,22 @@ void XKeyListener::await_event(std::chrono::microseconds timeout) {
   ppoll(&connection, 1, &limit, nullptr);
 }
 
-void XKeyListener::fix_size(int width, int height) {
+void XWindowConnection::fix_size(int width, int height) {
   if (!display_) return;
   XSizeHints hints{};
-  hints.flags = PMinSize | PMaxSize;
-  hints.min_width = hints.max_width = width;
-  hints.min_height = hints.max_height = height;
+  add_fixed_size(hints, width, height);
   XSetWMNormalHints(display_, window_, &hints);
   XFlush(display_);
 }
 
-void XKeyListener::free_size() {
+void XWindowConnection::free_size() {
   if (!display_) return;
   XSizeHints hints{};
   XSetWMNormalHints(display_, window_, &hints);
   XFlush(display_);
 }
 
-bool XKeyListener::window_manager_present() {
+bool XWindowConnection::window_manager_present() {
   if (!display_) return false;
   const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
@@ -93,20 +101,20 @@ bool XKeyListener::window_manager_present() {
   return present;
 }
 
-void XKeyListener::cover_screen() {
+void XWindowConnection::cover_screen() {
   if (!display_) return;
   const Screen* screen = DefaultScreenOfDisplay(display_);
   XMoveResizeWindow(display_, window_, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
   XFlush(display_);
 }
 
-void XKeyListener::restore(int x, int y, int width, int height) {
+void XWindowConnection::restore(int x, int y, int width, int height) {
   if (!display_) return;
   XMoveResizeWindow(display_, window_, x, y, width, height);
   XFlush(display_);
 }
 
-void XKeyListener::keep_on_top() {
+void XWindowConnection::keep_on_top() {
   if (!display_) return;
   XEvent event{};
   event.xclient.type = ClientMessage;

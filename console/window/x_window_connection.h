@@ -1,10 +1,13 @@
 #pragma once
-// A second X connection that watches the console's window for every key press and release, with
-// the physical key's code, and for exposures. freeglut drops Pause, Scroll Lock, Caps Lock and
-// Break and reports releases with the modifiers held at release time; the X events themselves
-// carry everything the key queues need. Several clients may select key events on one window.
+// The console's own X connection to its window, beside freeglut's.
 //
-// The same connection sets the window-manager hints of the window.
+// It sees every key press and release with the physical key's code (freeglut drops Pause,
+// Scroll Lock, Caps Lock and Break, and reports releases with the modifiers held at release
+// time), exposures, the loss of the keyboard focus, and the window's end, whoever destroys it
+// (freeglut reports only its own close). Several clients may select these events on one window.
+//
+// It also asks of the window manager what freeglut cannot: a fixed size, staying on top; and
+// where no window manager runs, it covers the screen itself for full screen.
 
 #include <X11/Xlib.h>
 
@@ -16,18 +19,21 @@
 
 namespace console {
 
-class XKeyListener {
+class XWindowConnection {
  public:
   struct Handlers {
     std::function<void(unsigned keycode, const XKeyPress& press)> press;
     std::function<void(unsigned keycode)> release;
     std::function<void()> exposed;
+    // The keys that are down now go up elsewhere.
+    std::function<void()> focus_lost;
+    std::function<void()> destroyed;
   };
 
-  XKeyListener() = default;
-  XKeyListener(const XKeyListener&) = delete;
-  XKeyListener& operator=(const XKeyListener&) = delete;
-  ~XKeyListener();
+  XWindowConnection() = default;
+  XWindowConnection(const XWindowConnection&) = delete;
+  XWindowConnection& operator=(const XWindowConnection&) = delete;
+  ~XWindowConnection();
 
   bool open(const char* display_name, Window window);
   // Handles every event that has arrived.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/core/critical_errors.h"
-#include "console/core/housekeeping_schedule.h"
+#include "console/core/thread_schedules.h"
 #include "console/core/page_helpers.h"
 #include "console/headless/headless_run.h"
 

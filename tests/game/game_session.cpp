@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "console/core/housekeeping_schedule.h"
+#include "console/core/thread_schedules.h"
 #include "console/core/text_page.h"
 #include "game/run_game.h"
 #include "game/world_map.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/core/housekeeping_schedule.h"
+#include "console/core/thread_schedules.h"
 #include "console/core/text_page.h"
 #include "game/texts.h"
 #include "tests/game/game_session.h"
