@@ -27,5 +27,5 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 run_suite tsan -DSANITIZE=thread -DBUILD_BENCHMARKS=OFF
 # The whole game in a window adds no thread of its own to what the window tests cover, and is
 # slow under the sanitizer on a small machine.
-ctest --test-dir build/tsan --output-on-failure -j"$jobs" -E '^GameWindow\.'
+ctest --test-dir build/tsan --output-on-failure -j"$jobs" -E '^GameWindow'
 

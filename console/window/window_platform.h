@@ -32,8 +32,9 @@ class WindowPlatform final : public Platform {
 };
 
 // Memory set aside at start and given back when a critical error is shown, so that showing it
-// does not fail for want of memory. The window thread gives it back as it takes the box up; any
-// thread may, and only the first call frees it: true for that one.
+// does not fail for want of memory. The window thread gives it back as it takes the box up, not
+// the thread that raised it, which may be in a signal handler. Only the first call frees it,
+// whatever thread makes it: true for that one.
 void reserve_critical_memory();
 bool release_critical_memory() noexcept;
 

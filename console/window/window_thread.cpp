@@ -40,9 +40,8 @@ constexpr int display_unusable = 1;
 // run under the game and housekeeping threads; this leaves at once, the same way every time.
 int on_display_lost(Display*) {
   static constexpr char message[] = "The console window lost its display\n";
-  if (write(STDERR_FILENO, message, sizeof message - 1) < 0) {
-    // Nothing more can be said.
-  }
+  const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+  static_cast<void>(written);
   _exit(display_unusable);
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <thread>
@@ -212,9 +213,14 @@ class GameWindow : public ::testing::Test {
     return AssertionSuccess();
   }
 
-  // The close button ends the game with exit code 0 at once.
-  AssertionResult closes_at_once() {
-    x_.send_close(window_);
+  // The window's end, by its close button or by another program that destroys it, ends the
+  // game with exit code 0 at once.
+  AssertionResult ends_at_once_when_the_window_goes(bool destroyed) {
+    if (destroyed) {
+      x_.destroy(window_);
+    } else {
+      x_.send_close(window_);
+    }
     // The stop takes a few milliseconds; a second leaves room for a loaded machine.
     const std::optional<int> status = game_->wait_for_exit(milliseconds(1000));
     if (status == 0) return AssertionSuccess();
@@ -288,15 +294,33 @@ TEST_F(GameWindow, QuitLeavesTheScreenAndEndsAtTheNextKey) {
   EXPECT_EQ(game_->wait_for_exit(patience), 0) << game_->error_output();
 }
 
-TEST_F(GameWindow, TheCloseButtonEndsTheGameAtAPage) {
-  ASSERT_TRUE(shows(introduction_page_1()));
-  EXPECT_TRUE(closes_at_once());
+struct WindowEnd {
+  const char* name;
+  bool destroyed;  // by another program; otherwise closed by its close button
+  bool at_prompt;  // otherwise at the first page
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const WindowEnd& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST_F(GameWindow, TheCloseButtonEndsTheGameAtThePrompt) {
-  ASSERT_TRUE(play_introduction(main_screen(20).screen));
-  EXPECT_TRUE(closes_at_once());
+class WindowEnds : public GameWindow, public ::testing::WithParamInterface<WindowEnd> {};
+
+TEST_P(WindowEnds, EndTheGameAtOnce) {
+  if (GetParam().at_prompt) {
+    ASSERT_TRUE(play_introduction(main_screen(20).screen));
+  } else {
+    ASSERT_TRUE(shows(introduction_page_1()));
+  }
+  EXPECT_TRUE(ends_at_once_when_the_window_goes(GetParam().destroyed));
 }
+
+INSTANTIATE_TEST_SUITE_P(GameWindow, WindowEnds,
+                         ::testing::Values(WindowEnd{"CloseButtonAtAPage", false, false},
+                                           WindowEnd{"CloseButtonAtThePrompt", false, true},
+                                           WindowEnd{"DestroyedAtAPage", true, false},
+                                           WindowEnd{"DestroyedAtThePrompt", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window goes on showing the game's frames while keys arrive far faster than the game takes
 // them (one code a frame): the countdown moves on throughout and is up to date once they stop.

@@ -1,6 +1,7 @@
 // A program on the console in a real window, driven with real X key events (xdotool) and read
 // back from the window's pixels. Run under with_xvfb.sh.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,6 +235,45 @@ INSTANTIATE_TEST_SUITE_P(Window, PauseKeys,
                                            PauseCase{"CtrlNumLock", "ctrl+Num_Lock"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The X server repeats a held key after 660 ms, 25 times a second.
+TEST_F(WindowProgram, HeldPauseHoldsTheProgramFromItsPressUntilTheKeyAfterItsRelease) {
+  start("echo");
+  const std::size_t from = program_->lines().size();
+  ASSERT_TRUE(xdotool("keydown Pause sleep 2 keyup Pause sleep 0.5 key y z"));
+  const auto z = program_->wait_for_line([](auto& l) { return l == "text 7A"; }, patience, from);
+  ASSERT_TRUE(z);
+  // The pause shows as the longest gap between two ticks up to the z: the whole hold and the
+  // half second after it, or less when a repeat ended it.
+  long last = -1, longest_gap = 0;
+  for (std::size_t i = from; i < *z; ++i) {
+    const std::string& line = program_->lines()[i];
+    if (!starts_with(line, "tick ")) continue;
+    const long tick = std::stol(line.substr(5));
+    if (last >= 0) longest_gap = std::max(longest_gap, tick - last);
+    last = tick;
+  }
+  EXPECT_GE(longest_gap, 2400) << "the program ran on while Pause was held, or once let go";
+  EXPECT_TRUE(reported("text 79").empty()) << "the key that ends the pause is consumed";
+}
+
+TEST_F(WindowProgram, HeldAltEnterSwitchesToTheNextDisplayModeOnly) {
+  start("echo");
+  ASSERT_TRUE(xdotool("keydown alt+Return"));
+  ASSERT_TRUE(wait_for_size(1024, 768)) << "not full screen";
+  bool left_full_screen = false;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+       std::chrono::steady_clock::now() < until;) {
+    left_full_screen |= x_.geometry(window_).width != 1024;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  ASSERT_TRUE(xdotool("keyup alt+Return"));
+  EXPECT_FALSE(left_full_screen) << "the repeats went on through the modes";
+  // One mode on: four more presses lead back to the window.
+  ASSERT_TRUE(xdotool("key alt+Return alt+Return alt+Return alt+Return"));
+  EXPECT_TRUE(wait_for_size(640, 400));
+  EXPECT_EQ(wait_for_page(expected_test_page()), "");
+}
+
 TEST_F(WindowProgram, AltEnterGoesThroughTheFullScreenModesAndBack) {
   start("echo");
   ASSERT_EQ(wait_for_page(expected_test_page()), "");
@@ -306,7 +346,7 @@ struct StopCase {
   const char* name;
   const char* scenario;  // where the program spends its time
   const char* before;    // keys that put the program somewhere first
-  const char* stop;      // keys, or "close" for the close button
+  const char* stop;      // keys, "close" for the close button, "destroy" for another program
 };
 // Test listings name the case, not its bytes.
 void PrintTo(const StopCase& c, std::ostream* out) {
@@ -322,6 +362,8 @@ TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
   }
   if (std::string(GetParam().stop) == "close") {
     x_.send_close(window_);
+  } else if (std::string(GetParam().stop) == "destroy") {
+    x_.destroy(window_);
   } else {
     ASSERT_TRUE(xdotool(std::string("key ") + GetParam().stop));
   }
@@ -338,7 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"CtrlBreakInAKeyWait", "wait", "", "ctrl+Pause"},
                       StopCase{"CloseButtonInAKeyWait", "wait", "", "close"},
                       StopCase{"CtrlScrollLockInPresentFrame", "present", "", "ctrl+Scroll_Lock"},
-                      StopCase{"CloseButtonInPresentFrame", "present", "", "close"}),
+                      StopCase{"CloseButtonInPresentFrame", "present", "", "close"},
+                      StopCase{"DestroyedWindow", "echo", "", "destroy"},
+                      StopCase{"DestroyedWindowInAPause", "echo", "Pause", "destroy"},
+                      StopCase{"DestroyedWindowInAKeyWait", "wait", "", "destroy"},
+                      StopCase{"DestroyedWindowInPresentFrame", "present", "", "destroy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BoxCase {
@@ -409,6 +455,63 @@ TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
   EXPECT_EQ(picture_row(*picture, button_row).find("[ No ]"), std::string::npos) << "one button";
   ASSERT_TRUE(xdotool("key Return"));
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
+}
+
+struct LostDisplayCase {
+  const char* name;
+  const char* scenario;
+  int keys;  // typed all at once just before the display goes
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const LostDisplayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LostDisplay : public ::testing::TestWithParam<LostDisplayCase> {};
+
+// The X server goes away under the program: each time the same exit code and message, and
+// nothing runs on under a sanitizer to be reported.
+TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
+  for (int run = 1; run <= 3; ++run) {
+    std::optional<ProgramProcess> server;
+    server.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+                                            "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    const auto number = server->wait_for_line([](auto& l) { return !l.empty(); }, patience);
+    ASSERT_TRUE(number) << "no private display";
+    const std::string display = ":" + server->lines()[*number];
+    ProgramProcess program({WINDOW_TEST_PROGRAM, GetParam().scenario}, {"DISPLAY=" + display});
+    {
+      // The test's own connection ends before the display does.
+      XTestDisplay x(display.c_str());
+      ASSERT_TRUE(x.wait_for_window("Untitled", patience)) << "run " << run;
+      ASSERT_TRUE(program.wait_for_line([](auto& l) { return l == "shown"; }, patience));
+      x.tap_key(XK_a, GetParam().keys);
+    }
+    server.reset();
+    EXPECT_EQ(program.wait_for_exit(patience), 1) << "run " << run;
+    EXPECT_EQ(program.error_output(), "The console window lost its display\n") << "run " << run;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LostDisplay,
+                         ::testing::Values(LostDisplayCase{"AtAPage", "wait", 0},
+                                           LostDisplayCase{"InPresentFrame", "present", 0},
+                                           LostDisplayCase{"InAKeyFlood", "echo", 4000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A window manager takes a window on when it first asks to be shown, and some never read its
+// size hints again.
+TEST(WindowManagerView, TheFixedSizeIsInTheHintsTheWindowFirstAsksToBeShownWith) {
+  XTestDisplay window_manager;
+  window_manager.manage_windows();
+  ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"});
+  const std::optional<XSizeHints> hints = window_manager.grant_map_request(patience);
+  ASSERT_TRUE(hints) << "the window never asked to be shown";
+  EXPECT_EQ(hints->flags & (PMinSize | PMaxSize), PMinSize | PMaxSize);
+  EXPECT_EQ(hints->min_width, 640);
+  EXPECT_EQ(hints->max_width, 640);
+  EXPECT_EQ(hints->min_height, 400);
+  EXPECT_EQ(hints->max_height, 400);
 }
 
 TEST(WindowProgramWithoutDisplay, EndsWithExitCodeOne) {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -10,7 +11,7 @@
 
 namespace console::testing {
 
-XTestDisplay::XTestDisplay() : display_(XOpenDisplay(nullptr)) {
+XTestDisplay::XTestDisplay(const char* name) : display_(XOpenDisplay(name)) {
   if (!display_) throw std::runtime_error("no X display: run the test under with_xvfb.sh");
 }
 
@@ -104,6 +105,44 @@ void XTestDisplay::send_close(Window window) {
 void XTestDisplay::resize(Window window, WindowGeometry size) {
   XResizeWindow(display_, window, size.width, size.height);
   XSync(display_, False);
+}
+
+void XTestDisplay::destroy(Window window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+void XTestDisplay::manage_windows() {
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+  XSync(display_, False);
+}
+
+std::optional<XSizeHints> XTestDisplay::grant_map_request(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (XPending(display_) == 0) {
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      poll(&connection, 1, 5);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& asked = event.xconfigurerequest;
+      XWindowChanges changes{
+          asked.x,     asked.y,     asked.width, asked.height, asked.border_width,
+          asked.above, asked.detail};
+      XConfigureWindow(display_, asked.window, static_cast<unsigned>(asked.value_mask), &changes);
+    } else if (event.type == MapRequest) {
+      XSizeHints hints{};
+      long supplied = 0;
+      XGetWMNormalHints(display_, event.xmaprequest.window, &hints, &supplied);
+      XMapWindow(display_, event.xmaprequest.window);
+      XSync(display_, False);
+      return hints;
+    }
+  }
+  return std::nullopt;
 }
 
 void XTestDisplay::tap_key(KeySym keysym, int times) {

@@ -4,6 +4,7 @@
 // manager would.
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <optional>
@@ -20,7 +21,8 @@ struct WindowGeometry {
 
 class XTestDisplay {
  public:
-  XTestDisplay();
+  // The display of DISPLAY, or the one named.
+  explicit XTestDisplay(const char* name = nullptr);
   ~XTestDisplay();
   XTestDisplay(const XTestDisplay&) = delete;
   XTestDisplay& operator=(const XTestDisplay&) = delete;
@@ -37,6 +39,13 @@ class XTestDisplay {
   void send_close(Window window);
   // What the window manager does when the frame is dragged to a new size.
   void resize(Window window, WindowGeometry size);
+  // What a session manager or a tiling window manager may do.
+  void destroy(Window window);
+  // Takes the window manager's part: from now on a top-level window is shown only when
+  // grant_map_request lets it.
+  void manage_windows();
+  // Waits for a window to ask to be shown and shows it; the size hints it had as it asked.
+  std::optional<XSizeHints> grant_map_request(std::chrono::milliseconds timeout);
   // Presses and releases the key of `keysym` `times` times, as fast as the server takes them.
   void tap_key(KeySym keysym, int times);
 
