@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -26,8 +28,8 @@ std::string without_trailing_spaces(std::string text) {
 
 class HeadlessRun::Impl final : public Platform {
  public:
-  Impl(Program program, std::int64_t start_time_of_day_ms)
-      : start_time_of_day_ms_(start_time_of_day_ms), console_(*this) {
+  Impl(Program program, std::int64_t start_time_of_day_ms, std::chrono::milliseconds patience)
+      : start_time_of_day_ms_(start_time_of_day_ms), patience_(patience), console_(*this) {
     program_thread_ = std::thread([this, program = std::move(program)] {
       run_game_thread(console_, program);
       std::lock_guard lock(mutex_);
@@ -102,7 +104,7 @@ class HeadlessRun::Impl final : public Platform {
     if (ended_) return;
     test_turn_ = false;
     turn_changed_.notify_all();
-    turn_changed_.wait(lock, [this] { return test_turn_; });
+    await_test_turn(lock);
   }
 
   void run_for(double ms) {
@@ -149,7 +151,22 @@ class HeadlessRun::Impl final : public Platform {
  private:
   void wait_for_test_turn() {
     std::unique_lock lock(mutex_);
-    turn_changed_.wait(lock, [this] { return test_turn_; });
+    await_test_turn(lock);
+  }
+
+  // The test waits for the program to idle or end, for a bounded time: a stuck program fails
+  // the test rather than hang it. The program's thread cannot be ended, so the process is.
+  void await_test_turn(std::unique_lock<std::mutex>& lock) {
+    if (turn_changed_.wait_for(lock, patience_, [this] { return test_turn_; })) {
+      return;
+    }
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "HeadlessRun: the program neither idled nor ended within %lld ms (virtual "
+                  "clock at %.0f ms, run until %.0f ms): a wait that nothing ends?\n",
+                  static_cast<long long>(patience_.count()), now_ms_, run_until_ms_);
+    (void)!::write(STDERR_FILENO, text, std::strlen(text));
+    ::_exit(hang_exit_code);
   }
 
   // The program idles: once the time the test asked for has passed, the test takes its turn.
@@ -178,6 +195,7 @@ class HeadlessRun::Impl final : public Platform {
 
   // Declared before the console, which reads the clocks as it is built.
   const std::int64_t start_time_of_day_ms_;
+  const std::chrono::milliseconds patience_;
   mutable std::mutex mutex_;
   std::condition_variable turn_changed_;
   bool test_turn_ = false;
@@ -195,8 +213,9 @@ class HeadlessRun::Impl final : public Platform {
   std::thread program_thread_;
 };
 
-HeadlessRun::HeadlessRun(Program program, std::int64_t start_time_of_day_ms)
-    : impl_(std::make_unique<Impl>(std::move(program), start_time_of_day_ms)) {}
+HeadlessRun::HeadlessRun(Program program, std::int64_t start_time_of_day_ms,
+                         std::chrono::milliseconds patience)
+    : impl_(std::make_unique<Impl>(std::move(program), start_time_of_day_ms, patience)) {}
 
 HeadlessRun::~HeadlessRun() = default;
 

@@ -4,8 +4,11 @@
 //
 // The program runs on a thread of its own in lockstep with the test: every call below lets it
 // run until it idles (waits for a key it has not got, or sleeps between frames having found
-// none) or ends, and only then returns, so the test reads a still screen.
+// none) or ends, and only then returns, so the test reads a still screen. It waits so for a
+// bounded real time only: a program that neither idles nor ends by then (a pause that a stop no
+// longer ends, a loop that never waits) fails the test, see below.
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -26,8 +29,16 @@ struct MessageBox {
 
 class HeadlessRun {
  public:
+  // A program that keeps the test waiting longer than `patience`, in real time, for it to idle
+  // or end is stuck: the run says so on stderr and ends the test process with this exit code.
+  // (What one call lets the game do takes half a second at most, under ThreadSanitizer on a
+  // busy machine.)
+  static constexpr std::chrono::milliseconds default_patience{10'000};
+  static constexpr int hang_exit_code = 4;
+
   // Starts `program` at the given local time of day and lets it run until it idles.
-  explicit HeadlessRun(Program program, std::int64_t start_time_of_day_ms = 10 * 3600 * 1000);
+  explicit HeadlessRun(Program program, std::int64_t start_time_of_day_ms = 10 * 3600 * 1000,
+                       std::chrono::milliseconds patience = default_patience);
   ~HeadlessRun();
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;

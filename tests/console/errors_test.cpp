@@ -1,9 +1,11 @@
-// Run-time errors and their box, the return stack, critical errors, and the headless run's
-// handling of waits, pauses and stops.
+// Run-time errors and their box, the return stack, critical errors, a program that never lets
+// the test go on, and the headless run's handling of waits, pauses and stops.
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "console/core/thread_schedules.h"
 #include "console/core/page_helpers.h"
 #include "console/headless/headless_run.h"
+#include "recording_platform.h"
 
 namespace console {
 namespace {
@@ -70,6 +73,34 @@ TEST(RuntimeErrors, BoxNamesTheFailingStepAndYesGoesOn) {
     EXPECT_EQ(boxes[0].text, c.text);
     EXPECT_EQ(run.row(1), "went on");
     EXPECT_FALSE(run.ended());
+  }
+}
+
+// Whichever the second failure, and in whichever order: the step's first failure is the one
+// its box names.
+TEST(RuntimeErrors, TheFirstFailureOfAStepIsTheOneItsBoxNames) {
+  const ErrorCase cases[] = {
+      {"illegal function call, then return without a call",
+       [](Console& c) {
+         c.set_colours(32, 0);
+         c.return_from_sub_step();
+       },
+       "Unhandled Error #5", "Line: 10 (in main module)\nIllegal function call\nContinue?"},
+      {"return without a call, then illegal function call",
+       [](Console& c) {
+         c.return_from_sub_step();
+         c.move_cursor(26, 1);
+       },
+       "Unhandled Error #3", "Line: 10 (in main module)\nReturn without call\nContinue?"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessRun run = run_failing(c.fail);
+    const std::vector<MessageBox> boxes = run.boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "one box for the step";
+    EXPECT_EQ(boxes[0].title, c.title);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(run.row(1), "went on");
   }
 }
 
@@ -146,6 +177,38 @@ TEST(CriticalErrors, OutOfMemoryNamesTheAllocation) {
   EXPECT_EXIT({ HeadlessRun run([](Console&) { out_of_memory(Allocation::frame_buffer); }); },
               ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
               "Critical Error #4: Out of memory");
+}
+
+// The recording platform that the console's unit tests run on ends the process as the
+// headless run does, not with 0: a critical error that a test does not expect fails it.
+TEST(CriticalErrors, OnTheRecordingPlatformEndTheTestWithItsOwnExitCode) {
+  EXPECT_EXIT(
+      {
+        testing::ConsoleFixture f;
+        for (;;) f.con.call_sub_step();
+      },
+      ::testing::ExitedWithCode(testing::RecordingPlatform::critical_error_exit_code),
+      "Critical Error: Out of stack space");
+}
+
+// --- A program that never lets the test go on ------------------------------------------------
+
+TEST(Hang, AProgramThatNeitherIdlesNorEndsFailsTheTestInBoundedTime) {
+  EXPECT_EXIT(
+      {
+        HeadlessRun run(
+            [](Console& con) {
+              for (;;) con.check_events();  // never waits
+            },
+            10 * 3600 * 1000, std::chrono::milliseconds(200));
+      },
+      ::testing::ExitedWithCode(HeadlessRun::hang_exit_code), "neither idled nor ended");
+}
+
+TEST(Hang, AWaitThatNothingEndsOnTheRecordingPlatformFailsTheTest) {
+  testing::ConsoleFixture f;
+  f.con.request_pause();  // and no key comes
+  EXPECT_THROW(f.con.check_events(), std::runtime_error);
 }
 
 // --- The waits a program makes ---------------------------------------------------------------

@@ -121,5 +121,28 @@ TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
   EXPECT_TRUE(codes().empty());
 }
 
+// A key held down repeats its press. A repeat that goes nowhere leaves the key holding no code:
+// it comes up without a release code, although its first press queued one.
+TEST_F(RouterFixture, AKeyWhosePressEndedAPauseQueuesNoReleaseCode) {
+  router.press(38, letter_a);
+  tap(127, pause_key);
+  router.press(38, letter_a);  // the repeat ends the pause
+  EXPECT_FALSE(con.paused());
+  router.release(38);
+  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'a'}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(RouterFixture, AKeyWhosePressAnOpenBoxTookQueuesNoReleaseCode) {
+  const KeyMeaning letter_y{Kind::queued, "y", 'y'};
+  router.press(29, letter_y);
+  box_open = true;
+  router.press(29, letter_y);  // the repeat goes to the box
+  router.release(29);
+  EXPECT_EQ(box_keys.size(), 1u);
+  EXPECT_EQ(codes(), (std::vector<std::int32_t>{'y'}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"y"}));
+}
+
 }  // namespace
 }  // namespace console

@@ -2,14 +2,18 @@
 // A platform for testing console operations on the test's own thread: the clock moves only
 // when the console waits, and every wait is written down.
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console/core/console.h"
 #include "console/core/key_queues.h"
+#include "console/headless/headless_run.h"
 
 namespace console::testing {
 
@@ -25,6 +29,12 @@ class RecordingPlatform : public Platform {
   double process_clock_ms() override { return now_ms; }
   std::int64_t local_time_of_day_ms() override { return time_of_day_ms_; }
   void wait(double ms, WaitReason reason, KeyQueues&) override {
+    // A wait that nothing ends (a pause that a stop no longer ends, say) fails the test
+    // instead of spinning on: no test here waits anywhere near this often.
+    if (waits.size() >= max_waits) {
+      throw std::runtime_error("the console waited " + std::to_string(max_waits) +
+                               " times without end");
+    }
     waits.push_back({ms, reason});
     now_ms += ms + oversleep_ms;
     if (after_wait) after_wait(reason);
@@ -38,10 +48,20 @@ class RecordingPlatform : public Platform {
     box_text = text;
     return answer;
   }
+  // As the headless console's: the box on stderr, then the process ends, not with 0 as the
+  // real one does, so that a critical error fails the test it happens in. A test that expects
+  // one says so with this exit code.
+  static constexpr int critical_error_exit_code = HeadlessRun::critical_error_exit_code;
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
-    std::fprintf(stderr, "%s: %s\n", title, text);
-    std::_Exit(0);
+    const auto put = [](const char* s) { (void)!::write(STDERR_FILENO, s, std::strlen(s)); };
+    put(title);
+    put(": ");
+    put(text);
+    put("\n");
+    std::_Exit(critical_error_exit_code);
   }
+
+  static constexpr std::size_t max_waits = 100'000;
 
   double now_ms = 1000;
   // Every wait lasts this much longer than asked, as a busy machine's sleeps do.

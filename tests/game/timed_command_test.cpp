@@ -176,6 +176,59 @@ TEST_F(TimedCommand, NoTimeLeftEndsTheGameAtThePrompt) {
   EXPECT_EQ(game.run().exit_code(), 0);
 }
 
+// The countdown of the frame last shown, blank once the countdown is gone from row 2.
+std::string shown_countdown(const GameSession& game) {
+  const std::string row = game.shown_row(2);
+  return row.size() > 31 ? row.substr(31, 11) : "";
+}
+
+// A frame whose clock reading lands exactly on the deadline has no time left: it is never shown
+// (and an Enter read in it is never acted on, below). The prompt's frames come 33 1/3 ms apart and read
+// the clock to the millisecond, so whether one of them lands exactly on the deadline depends on
+// the millisecond the prompt opens at: of the openings below, those 33, 66, 99 and 133 ms
+// before the deadline put their second to fifth frame on it (about one game in 33 that runs out
+// at the prompt does), the others do not, and the prompt opening at the deadline is the first.
+TEST(TimedCommandDeadline, NoFrameShownReadsZeroWhateverMillisecondThePromptOpensAt) {
+  for (const int before_ms : {0, 1, 20, 33, 34, 66, 80, 99, 133}) {
+    SCOPED_TRACE(testing::Message() << "the prompt opens " << before_ms << " ms before the end");
+    GameSession game;
+    game.finish_introduction();
+    show_prompt_after_play_time(game, 1800 - before_ms / 1000.0);
+    // In 1 ms steps, so that every frame shown is seen.
+    std::string last_shown;
+    while (game.row(15) == texts::hint_line &&
+           game.run().now_ms() < game.play_started_ms() + 1801e3) {
+      last_shown = shown_countdown(game);
+      EXPECT_NE(last_shown, "   0: 0.000");
+      if (last_shown == "   0: 0.000") break;
+      game.run().advance(1);
+    }
+    if (before_ms > 0) {
+      EXPECT_EQ(last_shown.substr(0, 9), "   0: 0.0") << "the last frame shown, " << last_shown;
+    }
+    EXPECT_TRUE(shows_time_out(game));
+  }
+}
+
+// "HELP" and Enter typed just after the prompt's first frame: the nine key codes take the next
+// nine frames, one each, and the Enter the tenth. Opened 300 ms before the deadline, that frame
+// has 1 ms left and the command is acted on; opened 299 ms before, it reads exactly 0.
+TEST(TimedCommandDeadline, AnEnterInTheFrameThatReadsZeroIsNotActedOn) {
+  for (const int before_ms : {300, 299}) {
+    SCOPED_TRACE(testing::Message() << "the prompt opens " << before_ms << " ms before the end");
+    GameSession game;
+    game.finish_introduction();
+    show_prompt_after_play_time(game, 1800 - before_ms / 1000.0);
+    game.run().queue_keys("HELP\n");
+    game.run().advance(400);
+    if (before_ms == 300) {
+      EXPECT_TRUE(game.shows_lines(texts::help_page)) << "1 ms left: the command counts";
+    } else {
+      EXPECT_TRUE(shows_time_out(game));
+    }
+  }
+}
+
 TEST_F(TimedCommand, EnterInTheFrameWithoutTimeLeftIsNotActedOn) {
   // 80 ms left at the first frame; "Q" press and release take the next two frames, the Enter
   // falls into the fourth, the first without time.

@@ -11,7 +11,7 @@
 
 #include "console/core/text_page.h"
 #include "game/texts.h"
-#include "tests/window/cell_decoder.h"
+#include "tests/render/cell_decoder.h"
 
 namespace game_window_test {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/window/cell_decoder.h"
+#include "tests/render/cell_decoder.h"
 
 namespace console::testing {
 

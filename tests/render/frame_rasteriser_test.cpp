@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "console/core/critical_errors.h"
 #include "console/render/cp437_font.h"
-#include "tests/window/cell_decoder.h"
+#include "tests/console/recording_platform.h"
+#include "tests/render/cell_decoder.h"
 
 namespace console {
 namespace {
+
+// No console shows this binary's critical errors (a frame that cannot be allocated): without a
+// platform of its own the process would end with exit code 0, as the game does, and pass.
+testing::RecordingPlatform critical_error_platform;
+const bool critical_errors_fail_the_test =
+    (set_critical_error_platform(&critical_error_platform), true);
 
 TextPage page_of(std::uint8_t character, colour_byte colour) {
   TextPage page;
@@ -86,8 +94,27 @@ TEST(FrameRasteriser, BlinkingForegroundComesAndGoesWithThePhase) {
   EXPECT_EQ(frame_pixel(rasteriser, x, y), pixel_of(palette[1]));
   EXPECT_EQ(frame_pixel(rasteriser, x + 8, y), pixel_of(palette[7]));  // steady cells stay
 
-  EXPECT_FALSE(rasteriser.render(page, true).empty());
+  // A steady cell drawn in the hidden phase shows its glyph all the same.
+  TextPage changed = page;
+  changed.at(10, 41).colour = make_colour(14, 1, false);
+  EXPECT_EQ(rasteriser.render(changed, false).first, y);
+  EXPECT_EQ(frame_pixel(rasteriser, x + 8, y), pixel_of(palette[14]));
+  EXPECT_EQ(frame_pixel(rasteriser, x, y), pixel_of(palette[1]))
+      << "the blinking cell stays hidden";
+
+  EXPECT_FALSE(rasteriser.render(changed, true).empty());
   EXPECT_EQ(frame_pixel(rasteriser, x, y), pixel_of(palette[12]));
+  EXPECT_EQ(frame_pixel(rasteriser, x + 8, y), pixel_of(palette[14]));
+}
+
+TEST(FrameRasteriser, AFirstFrameInTheHiddenPhaseHidesOnlyTheBlinkingCells) {
+  FrameRasteriser rasteriser;
+  TextPage page = page_of(219, make_colour(7, 0, false));
+  page.at(10, 40).colour = make_colour(12, 1, true);
+  EXPECT_EQ(rasteriser.render(page, false).count, frame_height);
+  EXPECT_EQ(frame_pixel(rasteriser, 39 * 8, 9 * 16), pixel_of(palette[1]));
+  EXPECT_EQ(frame_pixel(rasteriser, 0, 0), pixel_of(palette[7]));
+  EXPECT_EQ(frame_pixel(rasteriser, 40 * 8, 9 * 16), pixel_of(palette[7]));
 }
 
 TEST(BlinkPhase, AlternatesEveryHalfPeriod) {

@@ -1,4 +1,4 @@
-#include "tests/window/cell_decoder.h"
+#include "tests/render/cell_decoder.h"
 
 #include <array>
 #include <optional>
