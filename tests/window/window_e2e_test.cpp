@@ -483,8 +483,18 @@ TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
     {
       // The test's own connection ends before the display does.
       XTestDisplay x(display.c_str());
-      ASSERT_TRUE(x.wait_for_window("Untitled", patience)) << "run " << run;
-      ASSERT_TRUE(program.wait_for_line([](auto& l) { return l == "shown"; }, patience));
+      const std::optional<Window> window = x.wait_for_window("Untitled", patience);
+      ASSERT_TRUE(window) << "run " << run;
+      // Drawn pixels mean the window thread has both its connections and runs its event loop.
+      const auto drawn = [&] {
+        const auto picture = x.capture_frame(*window);
+        return picture && picture_row(*picture, 12).find("Hello, window!") != std::string::npos;
+      };
+      const auto deadline = std::chrono::steady_clock::now() + patience;
+      while (!drawn() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(10));
+      }
+      ASSERT_TRUE(drawn()) << "run " << run << ": nothing drawn";
       x.tap_key(XK_a, GetParam().keys);
     }
     server.reset();
