@@ -74,6 +74,11 @@ void Console::check_events() {
   }
 }
 
+void Console::request_stop() {
+  stop_requested_.store(true);
+  keys_.interrupt();
+}
+
 void Console::call_sub_step() {
   if (return_stack_.size() == return_stack_capacity) {
     critical_error("Critical Error", "Out of stack space");

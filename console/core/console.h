@@ -1,5 +1,8 @@
 #pragma once
-// The text console's operations, as a program running on the game thread calls them.
+// The text console's operations, as a program running on the game thread calls them. They
+// belong to that thread (a headless test reads them while its program idles), except
+// page_snapshot, which any thread may take. The console's own threads drive it through
+// ConsoleControl (console_control.h).
 //
 // Numbers that the program passes are floating point; where one is used as a whole number it is
 // rounded to the nearest integer, halves to the even one. Rows and columns count from 1.
@@ -7,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -65,7 +69,6 @@ class Console {
   // --- Refresh --------------------------------------------------------------------------------
   void present_frame();
   void resume_auto_refresh();
-  bool auto_refresh() const { return auto_refresh_.load(); }
 
   // --- Keys -----------------------------------------------------------------------------------
   // Neither read waits.
@@ -75,7 +78,6 @@ class Console {
   // requested, at most key_poll_ms.
   static constexpr double key_poll_ms = 10;
   void yield_for_key();
-  KeyQueues& keys() { return keys_; }
 
   // --- Time -----------------------------------------------------------------------------------
   double clock_seconds_since_midnight(double step);
@@ -96,31 +98,15 @@ class Console {
   // "Press any key to continue" on row 25, then stops the program at the next key.
   [[noreturn]] void end_program();
 
-  // --- The console's other threads ---------------------------------------------------------
-  // One pass of the housekeeping thread: renders when asked to by present_frame, and on every
-  // second pass under automatic refresh when page 0 changed.
-  void housekeeping_pass();
-  // From the window thread: pause until the next key press, or stop at once.
-  void request_pause() {
-    pause_requested_.store(true);
-    keys_.interrupt();
-  }
-  void end_pause() { pause_requested_.store(false); }
-  bool paused() const { return pause_requested_.load(); }
-  void request_stop() {
-    stop_requested_.store(true);
-    keys_.interrupt();
-  }
-  bool stop_requested() const { return stop_requested_.load(); }
-  // True once the game thread has acknowledged the stop.
-  bool game_acknowledged_stop() const { return game_acknowledged_.load(); }
-
-  Platform& platform() { return platform_; }
-
  private:
+  friend class ConsoleControl;
+
   void put_character(std::uint8_t character);
   void line_feed();
   void render_now();
+  // The threads' side, which ConsoleControl opens to them.
+  void housekeeping_pass();
+  void request_stop();
 
   Platform& platform_;
   KeyQueues keys_;
@@ -153,6 +139,9 @@ class Console {
   bool loop_started_ = false;
   double loop_due_ms_ = 0;
 };
+
+// A program on the console: it runs on the game thread and calls the operations above.
+using Program = std::function<void(Console&)>;
 
 // A number used as a whole number: rounded to the nearest one, halves to the even one, into
 // `whole` if it lies within [low, high]; false (and `whole` untouched) otherwise, NaN included.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/core/console.h"
+#include "console/core/console_control.h"
 #include "console/core/key_meaning.h"
 
 namespace console {
@@ -19,14 +19,14 @@ class KeyRouter {
     std::function<bool(const KeyMeaning&)> box_key;
   };
 
-  KeyRouter(Console& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
+  KeyRouter(ConsoleControl& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
 
   // `key` names the physical key, so that its release undoes what its press queued.
   void press(unsigned key, const KeyMeaning& meaning);
   void release(unsigned key);
 
  private:
-  Console& con_;
+  ConsoleControl& con_;
   Actions actions_;
   // The code each held key queued; 0 when its press went nowhere.
   std::array<std::int32_t, 256> held_codes_{};
