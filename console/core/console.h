@@ -67,6 +67,9 @@ class Console {
   TextPage page_snapshot(int page = 0) const;
 
   // --- Refresh --------------------------------------------------------------------------------
+  // Shows page 0 now. Under automatic refresh it asks the housekeeping thread for the frame and
+  // waits until that thread has rendered it, which leaves refresh on demand; on demand it
+  // renders at once.
   void present_frame();
   void resume_auto_refresh();
 
@@ -122,8 +125,15 @@ class Console {
   std::uint64_t page_generation_ = 0;
   std::uint64_t rendered_generation_ = ~std::uint64_t{0};
 
-  std::atomic<bool> auto_refresh_{true};
-  std::atomic<bool> render_requested_{false};
+  // How page 0 reaches the screen. Each state is left by one thread only: the game thread
+  // leaves automatic (present_frame) and on_demand (resume_auto_refresh, end_program), the
+  // housekeeping thread leaves frame_asked once it has rendered the page.
+  enum class Refresh {
+    automatic,    // the housekeeping thread renders a changed page on every second pass
+    frame_asked,  // present_frame waits for the housekeeping thread to render the page
+    on_demand,    // present_frame renders at once on the game thread
+  };
+  std::atomic<Refresh> refresh_{Refresh::automatic};
   std::uint64_t housekeeping_passes_ = 0;
 
   int step_line_ = 0;

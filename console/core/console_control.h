@@ -21,8 +21,8 @@ class ConsoleControl {
   // while the program waits): renders when present_frame asks, and on every second pass under
   // automatic refresh when page 0 changed.
   void housekeeping_pass() { con_.housekeeping_pass(); }
-  // Any thread: false once present_frame has switched to on-demand refresh.
-  bool auto_refresh() const { return con_.auto_refresh_.load(); }
+  // Any thread: whether present_frame now renders at once.
+  bool refresh_on_demand() const { return con_.refresh_.load() == Console::Refresh::on_demand; }
 
   // The window thread fills the key queues and pauses until the next key press.
   KeyQueues& keys() { return con_.keys_; }

@@ -182,7 +182,7 @@ TEST(PresentFrame, HandsOverToOnDemandRefreshThenRendersAtOnce) {
     con.step(3);
     await_key(con);
   });
-  EXPECT_FALSE(run.control().auto_refresh());
+  EXPECT_TRUE(run.control().refresh_on_demand());
   EXPECT_EQ(run.shown().row_text(1).substr(0, 5), "first");
   const std::uint64_t frames = run.frames_shown();
   run.advance(100);
