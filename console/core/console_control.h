@@ -24,7 +24,7 @@ class ConsoleControl {
   // Any thread: whether present_frame now renders at once.
   bool refresh_on_demand() const { return con_.refresh_.load() == Console::Refresh::on_demand; }
 
-  // The window thread fills the key queues and pauses until the next key press.
+  // The window thread: fills the key queues, and pauses the program until the next key press.
   KeyQueues& keys() { return con_.keys_; }
   void request_pause() {
     con_.pause_requested_.store(true);

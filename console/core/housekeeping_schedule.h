@@ -1,6 +1,6 @@
 #pragma once
 // The housekeeping thread's pass: it sleeps 15 and then 1 milliseconds, then runs
-// Console::housekeeping_pass. The headless console runs its passes on the same schedule.
+// ConsoleControl::housekeeping_pass. The headless console runs its passes on the same schedule.
 
 namespace console {
 
