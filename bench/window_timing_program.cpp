@@ -50,12 +50,11 @@ void report_counts(const console::FrameHandoff& frames) {
   }
 }
 
-void run(Console& con, const std::string& scenario) {
+void run(Console& con, const std::string& scenario, const console::FrameHandoff& frames) {
   con.step(1);
   console::testing::present_test_page(con);
   report("shown");
-  auto& platform = dynamic_cast<console::WindowPlatform&>(con.platform());
-  std::thread([&frames = platform.frames()] { report_counts(frames); }).detach();
+  std::thread([&frames] { report_counts(frames); }).detach();
   if (scenario == "changing") {
     for (long pass = 0;; ++pass) {
       con.step(100);
@@ -74,5 +73,7 @@ void run(Console& con, const std::string& scenario) {
 
 int main(int argc, char** argv) {
   const std::string scenario = argc > 1 ? argv[1] : "waiting";
-  return console::run_window_program([scenario](Console& con) { run(con, scenario); });
+  static console::WindowPlatform platform;
+  return console::run_window_program(
+      platform, [scenario](Console& con) { run(con, scenario, platform.frames()); });
 }

@@ -74,6 +74,11 @@ void Console::check_events() {
   }
 }
 
+void Console::request_stop() {
+  stop_requested_.store(true);
+  keys_.interrupt();
+}
+
 void Console::call_sub_step() {
   if (return_stack_.size() == return_stack_capacity) {
     critical_error("Critical Error", "Out of stack space");
@@ -217,29 +222,30 @@ void Console::render_now() {
 }
 
 void Console::present_frame() {
-  if (!auto_refresh_.load()) {
+  if (refresh_.load() == Refresh::on_demand) {
     render_now();
     return;
   }
-  render_requested_.store(true);
-  while (auto_refresh_.load()) {
+  refresh_.store(Refresh::frame_asked);
+  while (refresh_.load() != Refresh::on_demand) {
     platform_.wait(1, WaitReason::frame_handover, keys_);
     check_events();
   }
 }
 
 void Console::resume_auto_refresh() {
-  auto_refresh_.store(true);
+  refresh_.store(Refresh::automatic);
 }
 
 void Console::housekeeping_pass() {
   ++housekeeping_passes_;
-  if (render_requested_.exchange(false)) {
+  const Refresh refresh = refresh_.load();
+  if (refresh == Refresh::frame_asked) {
     render_now();
-    auto_refresh_.store(false);
+    refresh_.store(Refresh::on_demand);
     return;
   }
-  if (housekeeping_passes_ % 2 != 0 || !auto_refresh_.load()) return;
+  if (housekeeping_passes_ % 2 != 0 || refresh != Refresh::automatic) return;
   bool changed = false;
   {
     std::lock_guard lock(page_mutex_);
@@ -362,7 +368,7 @@ void Console::end_program() {
   }
   while (!keys_.pop_text().empty()) {
   }
-  auto_refresh_.store(true);
+  refresh_.store(Refresh::automatic);
   for (;;) {
     check_events();
     if (!read_key_text().empty()) break;

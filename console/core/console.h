@@ -1,5 +1,8 @@
 #pragma once
-// The text console's operations, as a program running on the game thread calls them.
+// The text console's operations, as a program running on the game thread calls them. They
+// belong to that thread (a headless test reads them while its program idles), except
+// page_snapshot, which any thread may take. The console's own threads drive it through
+// ConsoleControl (console_control.h).
 //
 // Numbers that the program passes are floating point; where one is used as a whole number it is
 // rounded to the nearest integer, halves to the even one. Rows and columns count from 1.
@@ -7,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,9 +67,11 @@ class Console {
   TextPage page_snapshot(int page = 0) const;
 
   // --- Refresh --------------------------------------------------------------------------------
+  // Shows page 0 now. Under automatic refresh it asks the housekeeping thread for the frame and
+  // waits until that thread has rendered it, which leaves refresh on demand; on demand it
+  // renders at once.
   void present_frame();
   void resume_auto_refresh();
-  bool auto_refresh() const { return auto_refresh_.load(); }
 
   // --- Keys -----------------------------------------------------------------------------------
   // Neither read waits.
@@ -75,7 +81,6 @@ class Console {
   // requested, at most key_poll_ms.
   static constexpr double key_poll_ms = 10;
   void yield_for_key();
-  KeyQueues& keys() { return keys_; }
 
   // --- Time -----------------------------------------------------------------------------------
   double clock_seconds_since_midnight(double step);
@@ -96,31 +101,15 @@ class Console {
   // "Press any key to continue" on row 25, then stops the program at the next key.
   [[noreturn]] void end_program();
 
-  // --- The console's other threads ---------------------------------------------------------
-  // One pass of the housekeeping thread: renders when asked to by present_frame, and on every
-  // second pass under automatic refresh when page 0 changed.
-  void housekeeping_pass();
-  // From the window thread: pause until the next key press, or stop at once.
-  void request_pause() {
-    pause_requested_.store(true);
-    keys_.interrupt();
-  }
-  void end_pause() { pause_requested_.store(false); }
-  bool paused() const { return pause_requested_.load(); }
-  void request_stop() {
-    stop_requested_.store(true);
-    keys_.interrupt();
-  }
-  bool stop_requested() const { return stop_requested_.load(); }
-  // True once the game thread has acknowledged the stop.
-  bool game_acknowledged_stop() const { return game_acknowledged_.load(); }
-
-  Platform& platform() { return platform_; }
-
  private:
+  friend class ConsoleControl;
+
   void put_character(std::uint8_t character);
   void line_feed();
   void render_now();
+  // The threads' side, which ConsoleControl opens to them.
+  void housekeeping_pass();
+  void request_stop();
 
   Platform& platform_;
   KeyQueues keys_;
@@ -136,8 +125,15 @@ class Console {
   std::uint64_t page_generation_ = 0;
   std::uint64_t rendered_generation_ = ~std::uint64_t{0};
 
-  std::atomic<bool> auto_refresh_{true};
-  std::atomic<bool> render_requested_{false};
+  // How page 0 reaches the screen. Each state is left by one thread only: the game thread
+  // leaves automatic (present_frame) and on_demand (resume_auto_refresh, end_program), the
+  // housekeeping thread leaves frame_asked once it has rendered the page.
+  enum class Refresh {
+    automatic,    // the housekeeping thread renders a changed page on every second pass
+    frame_asked,  // present_frame waits for the housekeeping thread to render the page
+    on_demand,    // present_frame renders at once on the game thread
+  };
+  std::atomic<Refresh> refresh_{Refresh::automatic};
   std::uint64_t housekeeping_passes_ = 0;
 
   int step_line_ = 0;
@@ -153,6 +149,9 @@ class Console {
   bool loop_started_ = false;
   double loop_due_ms_ = 0;
 };
+
+// A program on the console: it runs on the game thread and calls the operations above.
+using Program = std::function<void(Console&)>;
 
 // A number used as a whole number: rounded to the nearest one, halves to the even one, into
 // `whole` if it lies within [low, high]; false (and `whole` untouched) otherwise, NaN included.

@@ -37,14 +37,14 @@ void install_division_by_zero_trap(Platform& platform) {
   feenableexcept(FE_DIVBYZERO);
 }
 
-void run_game_thread(Console& con, const Program& program) {
+void run_game_thread(ConsoleControl& control, const Program& program) {
   select_extended_precision();
-  install_division_by_zero_trap(con.platform());
+  install_division_by_zero_trap(control.platform());
   try {
-    program(con);
+    program(control.console());
     // A program that simply returns has ended too.
-    con.request_stop();
-    con.check_events();
+    control.request_stop();
+    control.console().check_events();
   } catch (const ProgramStopped&) {
   }
 }

@@ -1,17 +1,13 @@
 #pragma once
 // What the game thread does around the program it runs.
 
-#include <functional>
-
-#include "console/core/console.h"
+#include "console/core/console_control.h"
 
 namespace console {
 
-using Program = std::function<void(Console&)>;
-
 // Selects extended precision, installs the division-by-zero trap, runs the program and, once it
 // has stopped, acknowledges. Returns when the program has been stopped.
-void run_game_thread(Console& con, const Program& program);
+void run_game_thread(ConsoleControl& control, const Program& program);
 
 // The x87 unit computes long double with a 64-bit mantissa from here on.
 void select_extended_precision();

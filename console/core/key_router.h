@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/core/console.h"
+#include "console/core/console_control.h"
 #include "console/core/key_meaning.h"
 
 namespace console {
@@ -19,7 +19,7 @@ class KeyRouter {
     std::function<bool(const KeyMeaning&)> box_key;
   };
 
-  KeyRouter(Console& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
+  KeyRouter(ConsoleControl& con, Actions actions) : con_(con), actions_(std::move(actions)) {}
 
   // `key` names the physical key, so that its release undoes what its press queued. A press of
   // a key that is still down is its repeat.
@@ -37,7 +37,7 @@ class KeyRouter {
   // Pause, a stop key or Alt+Enter.
   void act_on(KeyMeaning::Kind kind);
 
-  Console& con_;
+  ConsoleControl& con_;
   Actions actions_;
   std::array<HeldKey, 256> held_{};
 };

@@ -2,7 +2,7 @@
 // The schedules of the console's service threads.
 //
 // The housekeeping thread's pass: it sleeps 15 and then 1 milliseconds, then runs
-// Console::housekeeping_pass. The headless console runs its passes on the same schedule.
+// ConsoleControl::housekeeping_pass. The headless console runs its passes on the same schedule.
 //
 // The window thread's redraw timer: it asks for a redraw, sleeps 4 milliseconds and fires again
 // 12 milliseconds later, the first time 8 milliseconds after the window opens: about 60 redraws

@@ -10,8 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "console/core/thread_schedules.h"
+#include "console/core/game_thread.h"
 #include "console/core/key_router.h"
+#include "console/core/thread_schedules.h"
 
 namespace console {
 namespace {
@@ -31,7 +32,7 @@ class HeadlessRun::Impl final : public Platform {
   Impl(Program program, std::int64_t start_time_of_day_ms, std::chrono::milliseconds patience)
       : start_time_of_day_ms_(start_time_of_day_ms), patience_(patience), console_(*this) {
     program_thread_ = std::thread([this, program = std::move(program)] {
-      run_game_thread(console_, program);
+      run_game_thread(control_, program);
       std::lock_guard lock(mutex_);
       ended_ = true;
       test_turn_ = true;
@@ -45,7 +46,7 @@ class HeadlessRun::Impl final : public Platform {
       std::lock_guard lock(mutex_);
       run_until_ms_ = std::numeric_limits<double>::infinity();
     }
-    console_.request_stop();
+    control_.request_stop();
     resume();
     program_thread_.join();
   }
@@ -122,6 +123,7 @@ class HeadlessRun::Impl final : public Platform {
   }
 
   Console& console() { return console_; }
+  ConsoleControl& control() { return control_; }
 
   bool ended() const {
     std::lock_guard lock(mutex_);
@@ -189,7 +191,7 @@ class HeadlessRun::Impl final : public Platform {
         now_ms_ = next_housekeeping_ms_;
         next_housekeeping_ms_ += housekeeping_period_ms;
       }
-      console_.housekeeping_pass();
+      control_.housekeeping_pass();
     }
   }
 
@@ -208,8 +210,9 @@ class HeadlessRun::Impl final : public Platform {
   std::vector<MessageBox> boxes_;
   std::deque<bool> answers_;
   Console console_;
+  ConsoleControl control_{console_};
   // No display to switch; message boxes take their answers from the script.
-  KeyRouter router_{console_, {[] {}, [](const KeyMeaning&) { return false; }}};
+  KeyRouter router_{control_, {[] {}, [](const KeyMeaning&) { return false; }}};
   std::thread program_thread_;
 };
 
@@ -253,7 +256,7 @@ void HeadlessRun::settle() {
 }
 
 void HeadlessRun::close_window() {
-  impl_->console().request_stop();
+  impl_->control().request_stop();
   settle();
 }
 
@@ -275,6 +278,9 @@ double HeadlessRun::now_ms() const {
 }
 Console& HeadlessRun::console() {
   return impl_->console();
+}
+ConsoleControl& HeadlessRun::control() {
+  return impl_->control();
 }
 
 TextPage HeadlessRun::page(int number) const {

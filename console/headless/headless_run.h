@@ -16,11 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include "console/core/game_thread.h"
+#include "console/core/console.h"
 #include "console/core/key_codes.h"
 #include "console/core/key_meaning.h"
 
 namespace console {
+
+class ConsoleControl;
 
 struct MessageBox {
   std::string title;
@@ -71,7 +73,9 @@ class HeadlessRun {
   int exit_code() const;  // -1 while the program runs
 
   double now_ms() const;  // the virtual process clock
+  // The program's face of the console, and its threads' (console/core/console_control.h).
   Console& console();
+  ConsoleControl& control();
 
   // What page 0 holds now, and what was last handed to the window.
   TextPage page(int number = 0) const;

@@ -38,17 +38,6 @@ void MessageBoxChannel::answer(BoxAnswer answer) {
   answered_.notify_all();
 }
 
-bool MessageBoxChannel::key(const KeyMeaning& key) {
-  BoxAnswer answer;
-  {
-    std::lock_guard lock(mutex_);
-    if (!open_) return false;
-    answer = box_answer_for_key(key, BoxButtons::yes_no);
-  }
-  this->answer(answer);
-  return true;
-}
-
 BoxAnswer box_answer_for_key(const KeyMeaning& key, BoxButtons buttons) {
   if (key.kind != KeyMeaning::Kind::queued) return BoxAnswer::none;
   const bool is_yes_no = buttons == BoxButtons::yes_no;

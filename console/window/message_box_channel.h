@@ -29,8 +29,6 @@ class MessageBoxChannel {
   std::uint64_t generation() const;
   bool open_box(MessageBoxCells& box) const;
   void answer(BoxAnswer answer);
-  // A key while a box is open: Y or Enter answers Yes, N or Escape No. True if a box took it.
-  bool key(const KeyMeaning& key);
 
  private:
   mutable std::mutex mutex_;

@@ -25,7 +25,7 @@ void EventTimer::request_stop() {
   stop_arrived_.notify_all();
 }
 
-void run_housekeeping(Console& con, EventTimer& timer) {
+void run_housekeeping(ConsoleControl& con, EventTimer& timer) {
   while (!con.stop_requested()) {
     std::this_thread::sleep_for(milliseconds(housekeeping_first_sleep_ms));
     std::this_thread::sleep_for(milliseconds(housekeeping_second_sleep_ms));

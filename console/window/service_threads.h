@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "console/core/console.h"
+#include "console/core/console_control.h"
 
 namespace console {
 
@@ -26,6 +26,6 @@ class EventTimer {
 
 // Renders on the console's schedule and carries out a stop: once the game thread and the event
 // timer have acknowledged it, the process ends with exit code 0.
-[[noreturn]] void run_housekeeping(Console& con, EventTimer& timer);
+[[noreturn]] void run_housekeeping(ConsoleControl& con, EventTimer& timer);
 
 }  // namespace console

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <thread>
 
-#include "console/core/console.h"
+#include "console/core/console_control.h"
 #include "console/core/key_queues.h"
 
 namespace console {

@@ -8,12 +8,12 @@
 
 namespace console {
 
-class Console;
+class ConsoleControl;
 
 class WindowPlatform final : public Platform {
  public:
   // The console whose stop ends the wait of an open message box.
-  void attach(const Console& con) { console_ = &con; }
+  void attach(const ConsoleControl& con) { console_ = &con; }
 
   double process_clock_ms() override;
   std::int64_t local_time_of_day_ms() override;
@@ -26,7 +26,7 @@ class WindowPlatform final : public Platform {
   MessageBoxChannel& boxes() { return boxes_; }
 
  private:
-  const Console* console_ = nullptr;
+  const ConsoleControl* console_ = nullptr;
   FrameHandoff frames_;
   MessageBoxChannel boxes_;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "console/core/game_thread.h"
 #include "console/window/service_threads.h"
 #include "console/window/window_platform.h"
 #include "console/window/window_thread.h"
@@ -21,18 +22,23 @@ void enter_program_folder() {
 }  // namespace
 
 int run_window_program(Program program) {
+  static WindowPlatform platform;
+  return run_window_program(platform, std::move(program));
+}
+
+int run_window_program(WindowPlatform& platform, Program program) {
   enter_program_folder();
   reserve_critical_memory();
   // These live until the process ends, which happens on another thread.
-  static WindowPlatform platform;
   static Console con(platform);
+  static ConsoleControl control(con);
   static EventTimer timer;
-  platform.attach(con);
+  platform.attach(control);
 
-  std::thread([program = std::move(program)] { run_game_thread(con, program); }).detach();
+  std::thread([program = std::move(program)] { run_game_thread(control, program); }).detach();
   std::thread([] { timer.run(); }).detach();
-  std::thread([] { run_housekeeping(con, timer); }).detach();
-  run_window_thread(con, platform);
+  std::thread([] { run_housekeeping(control, timer); }).detach();
+  run_window_thread(control, platform);
 }
 
 }  // namespace console

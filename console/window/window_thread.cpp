@@ -57,7 +57,7 @@ enum class ShownBox { none, program, alert, critical };
 
 class WindowThread {
  public:
-  WindowThread(Console& con, WindowPlatform& platform)
+  WindowThread(ConsoleControl& con, WindowPlatform& platform)
       : con_(con),
         platform_(platform),
         router_(con, {[this] { toggle_display(); },
@@ -82,7 +82,7 @@ class WindowThread {
   bool bring_frame_up_to_date();
   const MessageBoxCells* shown_cells() const;
 
-  Console& con_;
+  ConsoleControl& con_;
   WindowPlatform& platform_;
   KeyRouter router_;
   XWindowConnection connection_;
@@ -344,7 +344,7 @@ void WindowThread::mouse(int button, int state, int x, int y) {
 
 }  // namespace
 
-void run_window_thread(Console& con, WindowPlatform& platform) {
+void run_window_thread(ConsoleControl& con, WindowPlatform& platform) {
   // The window thread's state lives as long as the process.
   static WindowThread window(con, platform);
   window.run();

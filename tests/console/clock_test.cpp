@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "console/core/console_control.h"
 #include "recording_platform.h"
 
 namespace console {
@@ -53,6 +54,7 @@ TEST(Clock, StartsAgainFromZeroAtMidnight) {
 struct Schedule {
   RecordingPlatform platform;
   Console con{platform};
+  ConsoleControl control{con};
 
   std::vector<Wait> pass_after(double work_ms) {
     platform.waits.clear();
@@ -105,8 +107,8 @@ TEST(LimitLoopRate, HonoursAPauseOrAStopBetweenItsSleeps) {
   Schedule s;
   s.pass_after(0);
   s.platform.after_wait = [&s](WaitReason reason) {
-    if (reason == WaitReason::pause) s.con.end_pause();
-    if (s.platform.waits.size() == 1) s.con.request_pause();
+    if (reason == WaitReason::pause) s.control.end_pause();
+    if (s.platform.waits.size() == 1) s.control.request_pause();
   };
   const std::vector<Wait> waits = s.pass_after(0);
   ASSERT_GE(waits.size(), 3u);
@@ -115,7 +117,7 @@ TEST(LimitLoopRate, HonoursAPauseOrAStopBetweenItsSleeps) {
   EXPECT_EQ(waits[2].reason, WaitReason::frame_pacing);
 
   s.platform.waits.clear();
-  s.platform.after_wait = [&s](WaitReason) { s.con.request_stop(); };
+  s.platform.after_wait = [&s](WaitReason) { s.control.request_stop(); };
   EXPECT_THROW(s.con.limit_loop_rate(30), ProgramStopped);
   EXPECT_EQ(s.platform.waits.size(), 1u) << "stopped after the first 9 ms sleep";
 }

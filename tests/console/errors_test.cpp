@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "console/core/console_control.h"
 #include "console/core/critical_errors.h"
-#include "console/core/thread_schedules.h"
 #include "console/core/page_helpers.h"
+#include "console/core/thread_schedules.h"
 #include "console/headless/headless_run.h"
 #include "recording_platform.h"
 
@@ -207,7 +208,7 @@ TEST(Hang, AProgramThatNeitherIdlesNorEndsFailsTheTestInBoundedTime) {
 
 TEST(Hang, AWaitThatNothingEndsOnTheRecordingPlatformFailsTheTest) {
   testing::ConsoleFixture f;
-  f.con.request_pause();  // and no key comes
+  ConsoleControl(f.con).request_pause();  // and no key comes
   EXPECT_THROW(f.con.check_events(), std::runtime_error);
 }
 
@@ -215,12 +216,15 @@ TEST(Hang, AWaitThatNothingEndsOnTheRecordingPlatformFailsTheTest) {
 
 TEST(WaitForKey, DiscardsKeysThatWereWaitingAndTakesTheNextOne) {
   HeadlessRun run([](Console& con) {
-    con.keys().push_press("x", 'x');  // typed before the page was complete
+    con.step(1);
+    await_key(con);
     wait_for_key(con, 20);
     con.step(30);
     con.print_text("closed", true);
     await_key(con);
   });
+  run.queue_keys("kx");  // x is typed before the page is complete
+  run.settle();
   EXPECT_EQ(run.console().step_line(), 21);
   EXPECT_EQ(run.row(1), "");
   run.press_silent(SilentKey::left_shift);
@@ -241,7 +245,7 @@ TEST(PresentFrame, HandsOverToOnDemandRefreshThenRendersAtOnce) {
     con.step(3);
     await_key(con);
   });
-  EXPECT_FALSE(run.console().auto_refresh());
+  EXPECT_TRUE(run.control().refresh_on_demand());
   EXPECT_EQ(run.shown().row_text(1).substr(0, 5), "first");
   const std::uint64_t frames = run.frames_shown();
   run.advance(100);
@@ -311,7 +315,7 @@ TEST(Pause, HoldsTheProgramUntilTheNextKeyPressWhateverTheKeyWhichIsConsumed) {
     run.press(c.key);
     run.advance(100);
     EXPECT_GT(run.console().step_line(), held_at) << "the key ended the pause";
-    EXPECT_EQ(run.console().keys().text_count(), 0u) << "the key that ends a pause is consumed";
+    EXPECT_EQ(run.control().keys().text_count(), 0u) << "the key that ends a pause is consumed";
     EXPECT_TRUE(codes_read.empty()) << "neither its press nor its release is queued";
   }
 }
@@ -325,7 +329,7 @@ TEST(StopKeys, StopAtOnceEvenInAPause) {
   run.press({Kind::pause, "", 0});
   run.press({Kind::stop, "", 0});
   EXPECT_TRUE(run.ended());
-  EXPECT_TRUE(run.console().game_acknowledged_stop());
+  EXPECT_TRUE(run.control().game_acknowledged_stop());
 }
 
 TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {
@@ -335,17 +339,19 @@ TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {
   });
   run.close_window();
   EXPECT_TRUE(run.ended());
-  EXPECT_TRUE(run.console().game_acknowledged_stop());
+  EXPECT_TRUE(run.control().game_acknowledged_stop());
 }
 
 TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {
   HeadlessRun run([](Console& con) {
+    con.step(1);
+    await_key(con);
     con.set_colours(14, 1);
     con.print_text("last frame", false);
-    con.present_frame();              // from now on refresh is on demand
-    con.keys().push_press("x", 'x');  // discarded
+    con.present_frame();  // from now on refresh is on demand
     con.end_program();
   });
+  run.queue_keys("kx");  // x waits while the frame is presented, and is discarded
   run.advance(2 * housekeeping_period_ms);
   EXPECT_EQ(run.shown_row(1), "last frame");
   EXPECT_EQ(run.shown_row(25), "Press any key to continue") << "automatic refresh is back on";

@@ -23,7 +23,8 @@ struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
   int toggles = 0;
   bool box_open = false;
   std::vector<KeyMeaning> box_keys;
-  KeyRouter router{con,
+  ConsoleControl control{con};
+  KeyRouter router{control,
                    {[this] { ++toggles; },
                     [this](const KeyMeaning& k) {
                       if (box_open) box_keys.push_back(k);
@@ -41,12 +42,12 @@ struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
   }
   std::vector<std::int32_t> codes() {
     std::vector<std::int32_t> all;
-    while (std::int32_t c = con.keys().pop_code()) all.push_back(c);
+    while (std::int32_t c = control.keys().pop_code()) all.push_back(c);
     return all;
   }
   std::vector<std::string> texts() {
     std::vector<std::string> all;
-    for (std::string t = con.keys().pop_text(); !t.empty(); t = con.keys().pop_text()) {
+    for (std::string t = control.keys().pop_text(); !t.empty(); t = control.keys().pop_text()) {
       all.push_back(t);
     }
     return all;
@@ -71,9 +72,9 @@ TEST_F(RouterFixture, AltEnterSwitchesTheDisplayAndReachesNeitherQueue) {
 
 TEST_F(RouterFixture, TheKeyPressAfterPauseEndsItAndNeitherQueueGetsIt) {
   tap(127, pause_key);
-  EXPECT_TRUE(con.paused());
+  EXPECT_TRUE(control.paused());
   tap(50, left_shift);
-  EXPECT_FALSE(con.paused()) << "a modifier alone ends it too";
+  EXPECT_FALSE(control.paused()) << "a modifier alone ends it too";
   tap(56, {Kind::queued, "b", 'b'});
   EXPECT_EQ(codes(), (std::vector<std::int32_t>{'b', -'b'}));
   EXPECT_EQ(texts(), (std::vector<std::string>{"b"}));
@@ -82,9 +83,9 @@ TEST_F(RouterFixture, TheKeyPressAfterPauseEndsItAndNeitherQueueGetsIt) {
 // A held key repeats as presses with no release between them.
 TEST_F(RouterFixture, HeldPauseActsOncePerPress) {
   hold(127, pause_key);
-  EXPECT_TRUE(con.paused()) << "a repeat ended the pause";
+  EXPECT_TRUE(control.paused()) << "a repeat ended the pause";
   hold(127, pause_key);
-  EXPECT_FALSE(con.paused()) << "the second press ends it";
+  EXPECT_FALSE(control.paused()) << "the second press ends it";
   EXPECT_TRUE(codes().empty());
 }
 
@@ -111,7 +112,7 @@ TEST_F(RouterFixture, AKeyThatWentUpElsewhereActsAgainAtItsNextPress) {
   router.release_all();        // the keyboard turned to another window; Pause went up there
   EXPECT_TRUE(codes().empty()) << "the key that ended the pause queued nothing";
   router.press(127, pause_key);
-  EXPECT_TRUE(con.paused());
+  EXPECT_TRUE(control.paused());
 }
 
 TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
@@ -127,7 +128,7 @@ TEST_F(RouterFixture, AKeyWhosePressEndedAPauseQueuesNoReleaseCode) {
   router.press(38, letter_a);
   tap(127, pause_key);
   router.press(38, letter_a);  // the repeat ends the pause
-  EXPECT_FALSE(con.paused());
+  EXPECT_FALSE(control.paused());
   router.release(38);
   EXPECT_EQ(codes(), (std::vector<std::int32_t>{'a'}));
   EXPECT_EQ(texts(), (std::vector<std::string>{"a"}));
