@@ -47,6 +47,11 @@ Console::Console(Platform& platform)
   set_critical_error_platform(&platform);
 }
 
+Console::~Console() {
+  // The platform may go with its console; a critical error after it is no longer shown there.
+  forget_critical_error_platform(&platform_);
+}
+
 // --- Steps ---------------------------------------------------------------------------------
 
 void Console::step(int line) {

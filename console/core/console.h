@@ -36,6 +36,7 @@ struct ProgramStopped {};
 class Console {
  public:
   explicit Console(Platform& platform);
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 

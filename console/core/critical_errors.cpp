@@ -17,6 +17,10 @@ void set_critical_error_platform(Platform* platform) {
   critical_platform.store(platform);
 }
 
+void forget_critical_error_platform(Platform* platform) {
+  critical_platform.compare_exchange_strong(platform, nullptr);
+}
+
 void critical_error(const char* title, const char* text) noexcept {
   if (Platform* platform = critical_platform.load()) platform->critical_error(title, text);
   std::fputs(text, stderr);

@@ -16,6 +16,8 @@ enum class Allocation : int {
 
 // The platform that shows critical boxes; set once the console exists.
 void set_critical_error_platform(Platform* platform);
+// Unless another platform has been set since.
+void forget_critical_error_platform(Platform* platform);
 
 [[noreturn]] void critical_error(const char* title, const char* text) noexcept;
 // "Out of memory" under "Critical Error #" and the allocation's number; allocates nothing.

@@ -174,6 +174,15 @@ TEST(CriticalErrors, DivisionByZeroOnTheGameThread) {
       "Critical Error: Division by zero");
 }
 
+TEST(CriticalErrors, AfterTheConsoleAndItsPlatformAreGoneEndTheProcessWithExitCodeZero) {
+  EXPECT_EXIT(
+      {
+        { testing::ConsoleFixture gone; }
+        out_of_memory(Allocation::key_code_queue);
+      },
+      ::testing::ExitedWithCode(0), "Out of memory");
+}
+
 TEST(CriticalErrors, OutOfMemoryNamesTheAllocation) {
   EXPECT_EXIT({ HeadlessRun run([](Console&) { out_of_memory(Allocation::frame_buffer); }); },
               ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
