@@ -72,6 +72,7 @@ class WindowThread {
   void display();
   void tick();
   void window_gone();
+  void window_destroyed();
   void reshape(int width, int height);
   void mouse(int button, int state, int x, int y);
   void toggle_display();
@@ -85,6 +86,7 @@ class WindowThread {
   ConsoleControl& con_;
   WindowPlatform& platform_;
   KeyRouter router_;
+  Display* glut_display_ = nullptr;
   XWindowConnection connection_;
   GlPresenter presenter_;
   DisplayMode mode_ = DisplayMode::window;
@@ -150,8 +152,8 @@ void WindowThread::open_window() {
   }
   presenter_.init(loaded == GLEW_OK);
 
-  Display* display = glXGetCurrentDisplay();
-  if (!connection_.open(DisplayString(display), glXGetCurrentDrawable())) {
+  glut_display_ = glXGetCurrentDisplay();
+  if (!connection_.open(DisplayString(glut_display_), glXGetCurrentDrawable())) {
     fail_to_open("no second connection to the display for the keyboard");
   }
 
@@ -177,7 +179,7 @@ void WindowThread::drain_x_events() {
       [this](unsigned keycode) { router_.release(keycode); },
       [this] { needs_redraw_ = true; },
       [this] { router_.release_all(); },
-      [this] { window_gone(); },
+      [this] { window_destroyed(); },
   });
 }
 
@@ -268,6 +270,14 @@ void WindowThread::display() {
   presenter_.draw(mode_, width_, height_);
   glutSwapBuffers();
   needs_redraw_ = false;
+}
+
+// A window is destroyed by another program, or with freeglut's connection when its client is
+// killed (xkill): a round trip on that connection tells, and finds a lost display in the second
+// case, before the stop is requested.
+void WindowThread::window_destroyed() {
+  XSync(glut_display_, False);
+  window_gone();
 }
 
 // Closed from its frame, or destroyed by another program: the same stop as Ctrl+Break.

@@ -460,7 +460,8 @@ TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
 struct LostDisplayCase {
   const char* name;
   const char* scenario;
-  int keys;  // typed all at once just before the display goes
+  int keys;              // typed all at once just before the display goes
+  bool only_the_window;  // xkill: the server ends only the connection of the window's client
 };
 // Test listings name the case, not its bytes.
 void PrintTo(const LostDisplayCase& c, std::ostream* out) {
@@ -469,8 +470,9 @@ void PrintTo(const LostDisplayCase& c, std::ostream* out) {
 
 class LostDisplay : public ::testing::TestWithParam<LostDisplayCase> {};
 
-// The X server goes away under the program: each time the same exit code and message, and
-// nothing runs on under a sanitizer to be reported.
+// The X server goes away under the program, or ends the connection its window was made on:
+// each time the same exit code and message, and nothing runs on under a sanitizer to be
+// reported.
 TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
   for (int run = 1; run <= 3; ++run) {
     std::optional<ProgramProcess> server;
@@ -496,6 +498,10 @@ TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
       }
       ASSERT_TRUE(drawn()) << "run " << run << ": nothing drawn";
       x.tap_key(XK_a, GetParam().keys);
+      if (GetParam().only_the_window) {
+        x.kill_client(*window);
+        EXPECT_EQ(program.wait_for_exit(patience), 1) << "run " << run;
+      }
     }
     server.reset();
     EXPECT_EQ(program.wait_for_exit(patience), 1) << "run " << run;
@@ -503,11 +509,14 @@ TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, LostDisplay,
-                         ::testing::Values(LostDisplayCase{"AtAPage", "wait", 0},
-                                           LostDisplayCase{"InPresentFrame", "present", 0},
-                                           LostDisplayCase{"InAKeyFlood", "echo", 4000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Window, LostDisplay,
+    ::testing::Values(LostDisplayCase{"AtAPage", "wait", 0, false},
+                      LostDisplayCase{"InPresentFrame", "present", 0, false},
+                      LostDisplayCase{"InAKeyFlood", "echo", 4000, false},
+                      LostDisplayCase{"WindowsConnectionEndedAtAPage", "wait", 0, true},
+                      LostDisplayCase{"WindowsConnectionEndedInPresentFrame", "present", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A window manager takes a window on when it first asks to be shown, and some never read its
 // size hints again.

@@ -112,6 +112,11 @@ void XTestDisplay::destroy(Window window) {
   XSync(display_, False);
 }
 
+void XTestDisplay::kill_client(Window window) {
+  XKillClient(display_, window);
+  XSync(display_, False);
+}
+
 void XTestDisplay::manage_windows() {
   XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
   XSync(display_, False);

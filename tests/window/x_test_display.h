@@ -41,6 +41,8 @@ class XTestDisplay {
   void resize(Window window, WindowGeometry size);
   // What a session manager or a tiling window manager may do.
   void destroy(Window window);
+  // What xkill does: the server ends the connection of the window's client.
+  void kill_client(Window window);
   // Takes the window manager's part: from now on a top-level window is shown only when
   // grant_map_request lets it.
   void manage_windows();
