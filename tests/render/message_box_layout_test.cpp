@@ -6,14 +6,12 @@
 
 #include <string>
 
+#include "tests/render/message_box_text.h"
+
 namespace console {
 namespace {
 
-std::string box_row(const MessageBoxCells& box, int row) {
-  std::string text;
-  for (int c = 0; c < box.columns; ++c) text += static_cast<char>(box.cells[row][c].character);
-  return text;
-}
+using testing::box_row;
 
 TEST(MessageBoxLayout, FramesTheTitleTextAndButtons) {
   MessageBoxCells box;

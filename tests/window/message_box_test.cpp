@@ -5,15 +5,12 @@
 #include <thread>
 
 #include "console/window/message_box_channel.h"
+#include "tests/render/message_box_text.h"
 
 namespace console {
 namespace {
 
-std::string box_row(const MessageBoxCells& box, int row) {
-  std::string text;
-  for (int c = 0; c < box.columns; ++c) text += static_cast<char>(box.cells[row][c].character);
-  return text;
-}
+using testing::box_row;
 
 TEST(MessageBoxAnswers, KeysAnswerAsTheButtonsSay) {
   using Kind = KeyMeaning::Kind;
