@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 
-#include "console/core/thread_schedules.h"
 #include "console/core/text_page.h"
+#include "console/core/thread_schedules.h"
 #include "game/run_game.h"
 #include "game/world_map.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/core/thread_schedules.h"
 #include "console/core/text_page.h"
+#include "console/core/thread_schedules.h"
 #include "game/texts.h"
 #include "tests/game/game_session.h"
 
@@ -183,11 +183,11 @@ std::string shown_countdown(const GameSession& game) {
 }
 
 // A frame whose clock reading lands exactly on the deadline has no time left: it is never shown
-// (and an Enter read in it is never acted on, below). The prompt's frames come 33 1/3 ms apart and read
-// the clock to the millisecond, so whether one of them lands exactly on the deadline depends on
-// the millisecond the prompt opens at: of the openings below, those 33, 66, 99 and 133 ms
-// before the deadline put their second to fifth frame on it (about one game in 33 that runs out
-// at the prompt does), the others do not, and the prompt opening at the deadline is the first.
+// (and an Enter read in it is never acted on, below). The prompt's frames come 33 1/3 ms apart and
+// read the clock to the millisecond, so whether one of them lands exactly on the deadline depends
+// on the millisecond the prompt opens at: of the openings below, those 33, 66, 99 and 133 ms before
+// the deadline put their second to fifth frame on it (about one game in 33 that runs out at the
+// prompt does), the others do not, and the prompt opening at the deadline is the first.
 TEST(TimedCommandDeadline, NoFrameShownReadsZeroWhateverMillisecondThePromptOpensAt) {
   for (const int before_ms : {0, 1, 20, 33, 34, 66, 80, 99, 133}) {
     SCOPED_TRACE(testing::Message() << "the prompt opens " << before_ms << " ms before the end");
