@@ -16,8 +16,7 @@ void on_arithmetic_trap(int) {
   critical_error("Critical Error", "Division by zero");
 }
 
-}  // namespace
-
+// The x87 unit computes long double with a 64-bit mantissa from here on.
 void select_extended_precision() {
 #if defined(__x86_64__) || defined(__i386__)
   fpu_control_t control = 0;
@@ -27,6 +26,7 @@ void select_extended_precision() {
 #endif
 }
 
+// A division by zero on this thread becomes the critical error "Division by zero".
 void install_division_by_zero_trap(Platform& platform) {
   set_critical_error_platform(&platform);
   struct sigaction action {};
@@ -36,6 +36,8 @@ void install_division_by_zero_trap(Platform& platform) {
   // Floating-point division by zero traps too, not only the integer one.
   feenableexcept(FE_DIVBYZERO);
 }
+
+}  // namespace
 
 void run_game_thread(ConsoleControl& control, const Program& program) {
   select_extended_precision();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/render/message_box_layout.h"
-#include "console/window/key_mapping.h"
+#include "console/core/key_meaning.h"
 
 namespace console {
 
