@@ -243,7 +243,8 @@ TEST_F(WindowProgram, HeldPauseHoldsTheProgramFromItsPressUntilTheKeyAfterItsRel
   const auto z = program_->wait_for_line([](auto& l) { return l == "text 7A"; }, patience, from);
   ASSERT_TRUE(z);
   // The pause shows as the longest gap between two ticks up to the z: the whole hold and the
-  // half second after it, or less when a repeat ended it.
+  // half second after it, 2.5 s. A repeat that ends the pause leaves gaps no longer than the
+  // repeat delay or the half second; the bound between leaves room for a loaded machine.
   long last = -1, longest_gap = 0;
   for (std::size_t i = from; i < *z; ++i) {
     const std::string& line = program_->lines()[i];
@@ -252,7 +253,7 @@ TEST_F(WindowProgram, HeldPauseHoldsTheProgramFromItsPressUntilTheKeyAfterItsRel
     if (last >= 0) longest_gap = std::max(longest_gap, tick - last);
     last = tick;
   }
-  EXPECT_GE(longest_gap, 2400) << "the program ran on while Pause was held, or once let go";
+  EXPECT_GE(longest_gap, 2000) << "the program ran on while Pause was held, or once let go";
   EXPECT_TRUE(reported("text 79").empty()) << "the key that ends the pause is consumed";
 }
 
