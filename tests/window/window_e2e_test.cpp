@@ -238,20 +238,28 @@ INSTANTIATE_TEST_SUITE_P(Window, PauseKeys,
 // The X server repeats a held key after 660 ms, 25 times a second.
 TEST_F(WindowProgram, HeldPauseHoldsTheProgramFromItsPressUntilTheKeyAfterItsRelease) {
   start("echo");
-  const std::size_t from = program_->lines().size();
+  // From the last tick read before the keys, which may be the last before the pause.
+  std::size_t from = program_->lines().size();
+  while (from > 0 && !starts_with(program_->lines()[from - 1], "tick ")) --from;
+  ASSERT_GT(from, 0u) << "no tick yet";
+  --from;  // the tick's own line
   ASSERT_TRUE(xdotool("keydown Pause sleep 2 keyup Pause sleep 0.5 key y z"));
   const auto z = program_->wait_for_line([](auto& l) { return l == "text 7A"; }, patience, from);
   ASSERT_TRUE(z);
-  // The pause shows as the longest gap between two ticks up to the z: the whole hold and the
-  // half second after it, 2.5 s. A repeat that ends the pause leaves gaps no longer than the
-  // repeat delay or the half second; the bound between leaves room for a loaded machine.
-  long last = -1, longest_gap = 0;
+  // The pause shows as the longest gap between two ticks up to the first tick after the z: the
+  // whole hold and the half second after it, 2.5 s. A repeat that ends the pause leaves gaps no
+  // longer than the repeat delay or the half second; the bound between leaves room for a loaded
+  // machine.
+  std::vector<long> ticks;
   for (std::size_t i = from; i < *z; ++i) {
     const std::string& line = program_->lines()[i];
-    if (!starts_with(line, "tick ")) continue;
-    const long tick = std::stol(line.substr(5));
-    if (last >= 0) longest_gap = std::max(longest_gap, tick - last);
-    last = tick;
+    if (starts_with(line, "tick ")) ticks.push_back(std::stol(line.substr(5)));
+  }
+  std::size_t after_z = *z + 1;
+  ticks.push_back(next_tick(after_z));
+  long longest_gap = 0;
+  for (std::size_t i = 1; i < ticks.size(); ++i) {
+    longest_gap = std::max(longest_gap, ticks[i] - ticks[i - 1]);
   }
   EXPECT_GE(longest_gap, 2000) << "the program ran on while Pause was held, or once let go";
   EXPECT_TRUE(reported("text 79").empty()) << "the key that ends the pause is consumed";
