@@ -12,9 +12,18 @@ void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
   held.code = 0;
   switch (meaning.kind) {
     case Kind::stop:
+      if (!repeat) con_.request_stop();
+      return;
     case Kind::toggle_display:
+      if (!repeat) actions_.toggle_display();
+      return;
     case Kind::pause:
-      if (!repeat) act_on(meaning.kind);
+      if (repeat) return;
+      if (con_.paused()) {
+        con_.end_pause();
+      } else {
+        con_.request_pause();
+      }
       return;
     case Kind::ignored:
     case Kind::queued:
@@ -29,27 +38,6 @@ void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
   if (meaning.kind == Kind::ignored) return;
   con_.keys().push_press(meaning.text, meaning.code);
   held.code = meaning.code;
-}
-
-void KeyRouter::act_on(KeyMeaning::Kind kind) {
-  switch (kind) {
-    case KeyMeaning::Kind::stop:
-      con_.request_stop();
-      return;
-    case KeyMeaning::Kind::toggle_display:
-      actions_.toggle_display();
-      return;
-    case KeyMeaning::Kind::pause:
-      if (con_.paused()) {
-        con_.end_pause();
-      } else {
-        con_.request_pause();
-      }
-      return;
-    case KeyMeaning::Kind::ignored:
-    case KeyMeaning::Kind::queued:
-      return;
-  }
 }
 
 void KeyRouter::release(unsigned key) {

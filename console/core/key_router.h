@@ -34,9 +34,6 @@ class KeyRouter {
     std::int32_t code = 0;  // what its press queued; 0 when the press went nowhere
   };
 
-  // Pause, a stop key or Alt+Enter.
-  void act_on(KeyMeaning::Kind kind);
-
   ConsoleControl& con_;
   Actions actions_;
   std::array<HeldKey, 256> held_{};
