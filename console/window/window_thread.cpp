@@ -40,8 +40,7 @@ constexpr int display_unusable = 1;
 // run under the game and housekeeping threads; this leaves at once, the same way every time.
 int on_display_lost(Display*) {
   static constexpr char message[] = "The console window lost its display\n";
-  const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
-  static_cast<void>(written);
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
   _exit(display_unusable);
 }
 
