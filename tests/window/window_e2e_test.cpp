@@ -24,6 +24,20 @@ bool starts_with(const std::string& line, const std::string& prefix) {
   return line.rfind(prefix, 0) == 0;
 }
 
+// Waits until some row of the window contains `text`; that row, or 0.
+int wait_for_text_in(XTestDisplay& x, Window window, const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const auto picture = x.capture_frame(window)) {
+      for (int row = 1; row <= screen_rows; ++row) {
+        if (picture_row(*picture, row).find(text) != std::string::npos) return row;
+      }
+    }
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return 0;
+}
+
 class WindowProgram : public ::testing::Test {
  protected:
   // `ready_text`: a text the program's first screen shows.
@@ -109,19 +123,7 @@ class WindowProgram : public ::testing::Test {
     return false;
   }
 
-  // Waits until some row of the window contains `text`; that row, or 0.
-  int wait_for_text(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (const auto picture = x_.capture_frame(window_)) {
-        for (int row = 1; row <= screen_rows; ++row) {
-          if (picture_row(*picture, row).find(text) != std::string::npos) return row;
-        }
-      }
-      std::this_thread::sleep_for(milliseconds(10));
-    }
-    return 0;
-  }
+  int wait_for_text(const std::string& text) { return wait_for_text_in(x_, window_, text); }
 
   std::vector<std::string> reported(const std::string& prefix) const {
     std::vector<std::string> found;
@@ -497,15 +499,8 @@ TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
       const std::optional<Window> window = x.wait_for_window("Untitled", patience);
       ASSERT_TRUE(window) << "run " << run;
       // Drawn pixels mean the window thread has both its connections and runs its event loop.
-      const auto drawn = [&] {
-        const auto picture = x.capture_frame(*window);
-        return picture && picture_row(*picture, 12).find("Hello, window!") != std::string::npos;
-      };
-      const auto deadline = std::chrono::steady_clock::now() + patience;
-      while (!drawn() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(milliseconds(10));
-      }
-      ASSERT_TRUE(drawn()) << "run " << run << ": nothing drawn";
+      ASSERT_GT(wait_for_text_in(x, *window, "Hello, window!"), 0)
+          << "run " << run << ": nothing drawn";
       x.tap_key(XK_a, GetParam().keys);
       if (GetParam().only_the_window) {
         x.kill_client(*window);
