@@ -25,7 +25,7 @@ class ConsoleControl {
   bool refresh_on_demand() const { return con_.refresh_.load() == Console::Refresh::on_demand; }
 
   // The window thread: fills the key queues, and pauses the program until the next key press.
-  KeyQueues& keys() { return con_.keys_; }
+  KeyInput key_input() { return KeyInput(con_.keys_); }
   void request_pause() {
     con_.pause_requested_.store(true);
     con_.keys_.interrupt();

@@ -63,4 +63,17 @@ class KeyQueues {
   bool interrupted_ = false;
 };
 
+// The filling side of the queues: all that the window thread may do with them.
+class KeyInput {
+ public:
+  explicit KeyInput(KeyQueues& keys) : keys_(keys) {}
+  // A key press as both queues see it; an empty text queues the code alone.
+  void press(const std::string& text, std::int32_t code) { keys_.push_press(text, code); }
+  // The release of a key whose press queued `code`.
+  void release(std::int32_t code) { keys_.push_code(-code); }
+
+ private:
+  KeyQueues& keys_;
+};
+
 }  // namespace console

@@ -36,13 +36,13 @@ void KeyRouter::press(unsigned key, const KeyMeaning& meaning) {
     return;
   }
   if (meaning.kind == Kind::ignored) return;
-  con_.keys().push_press(meaning.text, meaning.code);
+  con_.key_input().press(meaning.text, meaning.code);
   held.code = meaning.code;
 }
 
 void KeyRouter::release(unsigned key) {
   HeldKey& held = held_[key % held_.size()];
-  if (held.code != 0) con_.keys().push_code(-held.code);
+  if (held.code != 0) con_.key_input().release(held.code);
   held = {};
 }
 

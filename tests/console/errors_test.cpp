@@ -324,7 +324,7 @@ TEST(Pause, HoldsTheProgramUntilTheNextKeyPressWhateverTheKeyWhichIsConsumed) {
     run.press(c.key);
     run.advance(100);
     EXPECT_GT(run.console().step_line(), held_at) << "the key ended the pause";
-    EXPECT_EQ(run.control().keys().text_count(), 0u) << "the key that ends a pause is consumed";
+    EXPECT_EQ(run.console().read_key_text(), "") << "the key that ends a pause is consumed";
     EXPECT_TRUE(codes_read.empty()) << "neither its press nor its release is queued";
   }
 }

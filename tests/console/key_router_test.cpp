@@ -42,12 +42,12 @@ struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
   }
   std::vector<std::int32_t> codes() {
     std::vector<std::int32_t> all;
-    while (std::int32_t c = control.keys().pop_code()) all.push_back(c);
+    while (std::int32_t c = con.read_key_code()) all.push_back(c);
     return all;
   }
   std::vector<std::string> texts() {
     std::vector<std::string> all;
-    for (std::string t = control.keys().pop_text(); !t.empty(); t = control.keys().pop_text()) {
+    for (std::string t = con.read_key_text(); !t.empty(); t = con.read_key_text()) {
       all.push_back(t);
     }
     return all;
