@@ -74,6 +74,6 @@ void run(Console& con, const std::string& scenario, const console::FrameHandoff&
 int main(int argc, char** argv) {
   const std::string scenario = argc > 1 ? argv[1] : "waiting";
   static console::WindowPlatform platform;
-  return console::run_window_program(
-      platform, [scenario](Console& con) { run(con, scenario, platform.frames()); });
+  console::run_window_program(platform,
+                              [scenario](Console& con) { run(con, scenario, platform.frames()); });
 }

@@ -2,5 +2,5 @@
 #include "game/run_game.h"
 
 int main() {
-  return console::run_window_program(game::run_game);
+  console::run_window_program(game::run_game);
 }

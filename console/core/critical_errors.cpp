@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 
 #include "console/core/platform.h"
+#include "console/core/process_end.h"
 
 namespace console {
 namespace {
@@ -23,8 +23,8 @@ void forget_critical_error_platform(Platform* platform) {
 
 void critical_error(const char* title, const char* text) noexcept {
   if (Platform* platform = critical_platform.load()) platform->critical_error(title, text);
-  std::fputs(text, stderr);
-  std::_Exit(0);
+  // No platform to show the box: its texts go to stderr.
+  end_process(ExitCode::ordinary, {title, ": ", text});
 }
 
 void out_of_memory(Allocation allocation) noexcept {

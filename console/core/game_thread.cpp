@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "console/core/critical_errors.h"
+#include "console/core/process_end.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
@@ -13,6 +14,7 @@ namespace console {
 namespace {
 
 void on_arithmetic_trap(int) {
+  mark_signal_handler_entered();
   critical_error("Critical Error", "Division by zero");
 }
 

@@ -1,17 +1,15 @@
 #include "console/headless/headless_run.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
 
 #include "console/core/game_thread.h"
 #include "console/core/key_router.h"
+#include "console/core/process_end.h"
 #include "console/core/thread_schedules.h"
 
 namespace console {
@@ -90,12 +88,7 @@ class HeadlessRun::Impl final : public Platform {
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
     // The box, as far as a headless run can show it; then the process ends. Not with 0, as
     // the real one does, so that a test cannot pass by a critical error it did not expect.
-    const auto put = [](const char* s) { (void)!::write(STDERR_FILENO, s, std::strlen(s)); };
-    put(title);
-    put(": ");
-    put(text);
-    put("\n");
-    ::_exit(critical_error_exit_code);
+    end_process(ExitCode::headless_critical_error, {title, ": ", text});
   }
 
   // --- The test's side -------------------------------------------------------------------
@@ -165,10 +158,9 @@ class HeadlessRun::Impl final : public Platform {
     char text[200];
     std::snprintf(text, sizeof text,
                   "HeadlessRun: the program neither idled nor ended within %lld ms (virtual "
-                  "clock at %.0f ms, run until %.0f ms): a wait that nothing ends?\n",
+                  "clock at %.0f ms, run until %.0f ms): a wait that nothing ends?",
                   static_cast<long long>(patience_.count()), now_ms_, run_until_ms_);
-    (void)!::write(STDERR_FILENO, text, std::strlen(text));
-    ::_exit(hang_exit_code);
+    end_process(ExitCode::headless_hang, {text});
   }
 
   // The program idles: once the time the test asked for has passed, the test takes its turn.

@@ -19,6 +19,7 @@
 #include "console/core/console.h"
 #include "console/core/key_codes.h"
 #include "console/core/key_meaning.h"
+#include "console/core/process_end.h"
 
 namespace console {
 
@@ -36,7 +37,7 @@ class HeadlessRun {
   // (What one call lets the game do takes half a second at most, under ThreadSanitizer on a
   // busy machine.)
   static constexpr std::chrono::milliseconds default_patience{10'000};
-  static constexpr int hang_exit_code = 4;
+  static constexpr int hang_exit_code = static_cast<int>(ExitCode::headless_hang);
 
   // Starts `program` at the given local time of day and lets it run until it idles.
   explicit HeadlessRun(Program program, std::int64_t start_time_of_day_ms = 10 * 3600 * 1000,
@@ -65,7 +66,8 @@ class HeadlessRun {
 
   // Run-time error boxes take the next scripted answer (Yes when none is left). A critical
   // error writes its box to stderr and ends the test process with this exit code.
-  static constexpr int critical_error_exit_code = 3;
+  static constexpr int critical_error_exit_code =
+      static_cast<int>(ExitCode::headless_critical_error);
   void answer_boxes(std::vector<bool> answers);
   std::vector<MessageBox> boxes() const;
 

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "console/window/display_unusable.h"
+
 namespace console {
 namespace {
 
@@ -34,6 +36,7 @@ extern "C" void XSetWMProperties(Display* display, Window window, XTextProperty*
                                  XClassHint* class_hints) {
   using Function = decltype(&XSetWMProperties);
   static const auto xlib = reinterpret_cast<Function>(dlsym(RTLD_NEXT, "XSetWMProperties"));
+  if (!xlib) console::end_window_cannot_open("no XSetWMProperties in Xlib to forward to");
   XSizeHints hints = normal_hints ? *normal_hints : XSizeHints{};
   if (console::fixed_width > 0) {
     console::add_fixed_size(hints, console::fixed_width, console::fixed_height);

@@ -85,6 +85,14 @@ bool raised() noexcept {
   return is_raised.load(std::memory_order_acquire);
 }
 
+const char* title() noexcept {
+  return title_text;
+}
+
+const char* text() noexcept {
+  return body_text;
+}
+
 void lay_out(MessageBoxCells& box) noexcept {
   lay_out_message_box(title_text, body_text, BoxButtons::ok, box);
 }

@@ -12,8 +12,8 @@
 #include <mutex>
 #include <string>
 
-#include "console/render/message_box_layout.h"
 #include "console/core/key_meaning.h"
+#include "console/render/message_box_layout.h"
 
 namespace console {
 
@@ -47,6 +47,9 @@ namespace critical_box {
 // Copies the texts into static storage and marks the box raised. Async-signal-safe.
 void raise(const char* title, const char* text) noexcept;
 bool raised() noexcept;
+// The raised box's texts.
+const char* title() noexcept;
+const char* text() noexcept;
 // The window thread: lays out the raised box (no allocation).
 void lay_out(MessageBoxCells& box) noexcept;
 }  // namespace critical_box

@@ -1,11 +1,9 @@
 #include "console/window/service_threads.h"
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
+#include "console/core/process_end.h"
 #include "console/core/thread_schedules.h"
 
 namespace console {
@@ -35,9 +33,7 @@ void run_housekeeping(ConsoleControl& con, EventTimer& timer) {
   while (!con.game_acknowledged_stop() || !timer.acknowledged_stop()) {
     std::this_thread::sleep_for(milliseconds(1));
   }
-  std::fflush(nullptr);
-  // The window thread is still inside freeglut: leave without running exit handlers under it.
-  _exit(0);
+  end_process(ExitCode::ordinary);
 }
 
 }  // namespace console

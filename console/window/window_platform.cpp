@@ -5,22 +5,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <thread>
 
 #include "console/core/console_control.h"
 #include "console/core/key_queues.h"
+#include "console/core/process_end.h"
 
 namespace console {
 namespace {
 
 std::atomic<void*> critical_reserve{nullptr};
 thread_local bool on_window_thread = false;
-
-void write_text(const char* text) noexcept {
-  if (write(STDERR_FILENO, text, std::strlen(text)) < 0) return;
-}
 
 }  // namespace
 
@@ -76,11 +72,7 @@ void WindowPlatform::critical_error(const char* title, const char* text) noexcep
   critical_box::raise(title, text);
   if (on_window_thread) {
     // The window cannot show a box while its own thread is stuck here.
-    write_text(title);
-    write_text(": ");
-    write_text(text);
-    write_text("\n");
-    _exit(0);
+    end_process(ExitCode::ordinary, {title, ": ", text});
   }
   // The window thread shows the box and ends the process when it is answered.
   for (;;) ::pause();

@@ -1,7 +1,5 @@
 #include "console/window/window_program.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <thread>
 
@@ -21,12 +19,12 @@ void enter_program_folder() {
 
 }  // namespace
 
-int run_window_program(Program program) {
+void run_window_program(Program program) {
   static WindowPlatform platform;
-  return run_window_program(platform, std::move(program));
+  run_window_program(platform, std::move(program));
 }
 
-int run_window_program(WindowPlatform& platform, Program program) {
+void run_window_program(WindowPlatform& platform, Program program) {
   enter_program_folder();
   reserve_critical_memory();
   // These live until the process ends, which happens on another thread.

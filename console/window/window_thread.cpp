@@ -4,7 +4,6 @@
 // glew.h comes first.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,45 +12,40 @@
 #include <thread>
 
 #include "console/core/key_router.h"
-#include "console/core/thread_schedules.h"
+#include "console/core/process_end.h"
+#include "console/window/display_unusable.h"
 #include "console/window/fixed_size_hints.h"
 #include "console/window/gl_presenter.h"
+#include "console/window/x_errors.h"
 #include "console/window/x_window_connection.h"
 
 namespace console {
 namespace {
 
 constexpr const char* window_title = "Untitled";
+
+// The redraw timer asks for a redraw, sleeps 4 milliseconds and fires again 12 milliseconds
+// later, the first time 8 milliseconds after the window opens: about 60 redraws a second.
+constexpr unsigned redraw_first_delay_ms = 8;
+constexpr int redraw_sleep_ms = 4;
+constexpr unsigned redraw_delay_ms = 12;
+
 // The keyboard connection's copy of a key event that freeglut reports comes within a fraction of
 // a millisecond; the callbacks wait for copies this long at most between two ticks.
 constexpr std::chrono::microseconds key_copy_wait_per_tick = std::chrono::milliseconds(2);
 
-// The exit code of a display that cannot be used, at start or later.
-constexpr int display_unusable = 1;
-
-[[noreturn]] void fail_to_open(const char* reason) {
-  std::fprintf(stderr, "The console window cannot be opened: %s\n", reason);
-  std::fflush(nullptr);
-  _exit(display_unusable);
-}
-
-// A connection to the display is lost (on freeglut's or the console's own): there is nothing
-// left to show the program on. Xlib's own handler would call exit(), whose destructors would
-// run under the game and housekeeping threads; this leaves at once, the same way every time.
-int on_display_lost(Display*) {
-  static constexpr char message[] = "The console window lost its display\n";
-  (void)!write(STDERR_FILENO, message, sizeof message - 1);
-  _exit(display_unusable);
-}
+// Once the window has gone, how often the window thread looks for a critical error.
+constexpr std::chrono::milliseconds gone_window_check{10};
 
 // freeglut reports a display it cannot open, or a display mode it cannot get, here.
 void on_glut_error(const char* format, va_list arguments) {
   char reason[256];
   std::vsnprintf(reason, sizeof reason, format, arguments);
-  fail_to_open(reason);
+  end_window_cannot_open(reason);
 }
 
-// The message box the window shows, in order of precedence.
+// The message box the window shows. A critical error's covers all; the program's run-time error
+// box covers the GLEW alert until it is answered.
 enum class ShownBox { none, program, alert, critical };
 
 class WindowThread {
@@ -70,8 +64,8 @@ class WindowThread {
   void open_window();
   void display();
   void tick();
-  void window_gone();
-  void window_destroyed();
+  [[noreturn]] void window_gone();
+  [[noreturn]] void without_window();
   void reshape(int width, int height);
   void mouse(int button, int state, int x, int y);
   void toggle_display();
@@ -91,7 +85,6 @@ class WindowThread {
   DisplayMode mode_ = DisplayMode::window;
   int width_ = frame_width;
   int height_ = frame_height;
-  bool window_open_ = false;
   int window_x_ = 0;  // where the window was before full screen
   int window_y_ = 0;
   bool needs_redraw_ = true;
@@ -115,24 +108,20 @@ void WindowThread::run() {
   current = this;
   open_window();
   glutMainLoop();
-  // The close button has destroyed the window and requested the stop: the housekeeping thread
-  // ends the process once the other threads have acknowledged it. A critical error has no
-  // window left to show its box in and ends the process at once.
-  while (!critical_box::raised()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::fflush(nullptr);
-  _exit(0);
+  // freeglut leaves its loop only once it has no window left.
+  window_gone();
 }
 
 void WindowThread::open_window() {
   glutInitErrorFunc(on_glut_error);
-  XSetIOErrorHandler(on_display_lost);
+  install_x_error_handlers();
   char name[] = "console";
   char* argv[] = {name, nullptr};
   int argc = 1;
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
   if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
-    fail_to_open("no double-buffered RGBA display mode with a depth buffer");
+    end_window_cannot_open("no double-buffered RGBA display mode with a depth buffer");
   }
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitWindowSize(frame_width, frame_height);
@@ -141,7 +130,6 @@ void WindowThread::open_window() {
                          std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - frame_height) / 2));
   fix_size_of_new_windows(frame_width, frame_height);
   glutCreateWindow(window_title);
-  window_open_ = true;
 
   const GLenum loaded = glewInit();
   if (loaded != GLEW_OK) {
@@ -152,8 +140,10 @@ void WindowThread::open_window() {
   presenter_.init(loaded == GLEW_OK);
 
   glut_display_ = glXGetCurrentDisplay();
-  if (!connection_.open(DisplayString(glut_display_), glXGetCurrentDrawable())) {
-    fail_to_open("no second connection to the display for the keyboard");
+  const Window window = glXGetCurrentDrawable();
+  watch_window_for_x_errors(window, glut_display_, [] { current->without_window(); });
+  if (!connection_.open(DisplayString(glut_display_), window)) {
+    end_window_cannot_open("no second connection to the display for the keyboard");
   }
 
   glutDisplayFunc([] { current->display(); });
@@ -171,6 +161,7 @@ void WindowThread::open_window() {
 }
 
 void WindowThread::drain_x_events() {
+  if (x_errors_found_window_gone()) window_gone();
   connection_.drain({
       [this](unsigned keycode, const XKeyPress& press) {
         router_.press(keycode, interpret_key_press(press));
@@ -178,7 +169,7 @@ void WindowThread::drain_x_events() {
       [this](unsigned keycode) { router_.release(keycode); },
       [this] { needs_redraw_ = true; },
       [this] { router_.release_all(); },
-      [this] { window_destroyed(); },
+      [this] { window_gone(); },
   });
 }
 
@@ -205,7 +196,7 @@ void WindowThread::tick() {
   key_events_reported_ = connection_.key_events_handled();
   key_copy_wait_left_ = key_copy_wait_per_tick;
   drain_x_events();
-  if (window_open_) glutPostRedisplay();
+  glutPostRedisplay();
   std::this_thread::sleep_for(std::chrono::milliseconds(redraw_sleep_ms));
   glutTimerFunc(
       redraw_delay_ms, [](int) { current->tick(); }, 0);
@@ -263,7 +254,6 @@ bool WindowThread::bring_frame_up_to_date() {
 
 void WindowThread::display() {
   drain_x_events();
-  if (!window_open_) return;
   const bool changed = bring_frame_up_to_date();
   if (!changed && !needs_redraw_) return;
   presenter_.draw(mode_, width_, height_);
@@ -271,19 +261,22 @@ void WindowThread::display() {
   needs_redraw_ = false;
 }
 
-// A window is destroyed by another program, or with freeglut's connection when its client is
-// killed (xkill): a round trip on that connection tells, and finds a lost display in the second
-// case, before the stop is requested.
-void WindowThread::window_destroyed() {
+// Closed from its frame, destroyed by another program, or found gone by a failed request on the
+// keyboard's connection. A window destroyed with freeglut's connection, as its client is killed
+// (xkill), is a lost display instead: a round trip on that connection finds it so first.
+void WindowThread::window_gone() {
   XSync(glut_display_, False);
-  window_gone();
+  without_window();
 }
 
-// Closed from its frame, or destroyed by another program: the same stop as Ctrl+Break.
-void WindowThread::window_gone() {
-  if (critical_box::raised()) _exit(0);
-  window_open_ = false;
+// The window has gone: the same stop as Ctrl+Break, which the housekeeping thread carries out
+// once the other threads have acknowledged it. Until then the window thread only waits for a
+// critical error, which has no window to show its box in: its text goes to stderr, and the
+// process ends at once.
+void WindowThread::without_window() {
   con_.request_stop();
+  while (!critical_box::raised()) std::this_thread::sleep_for(gone_window_check);
+  end_process(ExitCode::ordinary, {critical_box::title(), ": ", critical_box::text()});
 }
 
 void WindowThread::reshape(int width, int height) {
@@ -323,8 +316,7 @@ void WindowThread::answer(BoxAnswer answer) {
   if (answer == BoxAnswer::none) return;
   switch (shown_) {
     case ShownBox::critical:
-      std::fflush(nullptr);
-      _exit(0);
+      end_process(ExitCode::ordinary);
     case ShownBox::alert:
       alert_open_ = false;
       return;

@@ -17,7 +17,6 @@ XWindowConnection::~XWindowConnection() {
 
 bool XWindowConnection::open(const char* display_name, Window window) {
   display_ = XOpenDisplay(display_name);
-  if (!display_) return false;
   window_ = window;
   // Held keys repeat as presses without releases between them.
   XkbSetDetectableAutoRepeat(display_, True, nullptr);
@@ -29,7 +28,6 @@ bool XWindowConnection::open(const char* display_name, Window window) {
 }
 
 void XWindowConnection::drain(const Handlers& handlers) {
-  if (!display_) return;
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
@@ -64,7 +62,7 @@ void XWindowConnection::drain(const Handlers& handlers) {
 }
 
 void XWindowConnection::await_event(std::chrono::microseconds timeout) {
-  if (!display_ || XPending(display_) > 0) return;
+  if (XPending(display_) > 0) return;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
   const timespec limit{static_cast<time_t>(timeout.count() / 1'000'000),
                        static_cast<long>(timeout.count() % 1'000'000 * 1000)};
@@ -72,7 +70,6 @@ void XWindowConnection::await_event(std::chrono::microseconds timeout) {
 }
 
 void XWindowConnection::fix_size(int width, int height) {
-  if (!display_) return;
   XSizeHints hints{};
   add_fixed_size(hints, width, height);
   XSetWMNormalHints(display_, window_, &hints);
@@ -80,14 +77,12 @@ void XWindowConnection::fix_size(int width, int height) {
 }
 
 void XWindowConnection::free_size() {
-  if (!display_) return;
   XSizeHints hints{};
   XSetWMNormalHints(display_, window_, &hints);
   XFlush(display_);
 }
 
 bool XWindowConnection::window_manager_present() {
-  if (!display_) return false;
   const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
   Atom type = None;
@@ -102,20 +97,17 @@ bool XWindowConnection::window_manager_present() {
 }
 
 void XWindowConnection::cover_screen() {
-  if (!display_) return;
   const Screen* screen = DefaultScreenOfDisplay(display_);
   XMoveResizeWindow(display_, window_, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
   XFlush(display_);
 }
 
 void XWindowConnection::restore(int x, int y, int width, int height) {
-  if (!display_) return;
   XMoveResizeWindow(display_, window_, x, y, width, height);
   XFlush(display_);
 }
 
 void XWindowConnection::keep_on_top() {
-  if (!display_) return;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window_;

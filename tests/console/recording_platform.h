@@ -2,10 +2,6 @@
 // A platform for testing console operations on the test's own thread: the clock moves only
 // when the console waits, and every wait is written down.
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -53,12 +49,7 @@ class RecordingPlatform : public Platform {
   // one says so with this exit code.
   static constexpr int critical_error_exit_code = HeadlessRun::critical_error_exit_code;
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
-    const auto put = [](const char* s) { (void)!::write(STDERR_FILENO, s, std::strlen(s)); };
-    put(title);
-    put(": ");
-    put(text);
-    put("\n");
-    std::_Exit(critical_error_exit_code);
+    end_process(ExitCode::headless_critical_error, {title, ": ", text});
   }
 
   static constexpr std::size_t max_waits = 100'000;

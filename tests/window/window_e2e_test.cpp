@@ -3,6 +3,7 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <ostream>
@@ -37,6 +38,37 @@ int wait_for_text_in(XTestDisplay& x, Window window, const std::string& text) {
   }
   return 0;
 }
+
+// Waits until the window has this size.
+bool wait_for_size_in(XTestDisplay& x, Window window, int width, int height) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const WindowGeometry g = x.geometry(window);
+    if (g.width == width && g.height == height) return true;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return false;
+}
+
+// An X server of the test's own, beside the one the test runs on: it can have another screen,
+// and it can go.
+class PrivateDisplay {
+ public:
+  explicit PrivateDisplay(const char* screen = "1024x768x24")
+      : server_(std::in_place,
+                std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", screen,
+                                         "-nolisten", "tcp", "-noreset"}) {
+    const auto number = server_->wait_for_line([](auto& l) { return !l.empty(); }, patience);
+    if (number) name_ = ":" + server_->lines()[*number];
+  }
+  // Empty when the server did not start.
+  const std::string& name() const { return name_; }
+  void end() { server_.reset(); }
+
+ private:
+  std::optional<ProgramProcess> server_;
+  std::string name_;
+};
 
 class WindowProgram : public ::testing::Test {
  protected:
@@ -112,16 +144,7 @@ class WindowProgram : public ::testing::Test {
     return difference;
   }
 
-  // Waits until the window has this size.
-  bool wait_for_size(int width, int height) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      const WindowGeometry g = x_.geometry(window_);
-      if (g.width == width && g.height == height) return true;
-      std::this_thread::sleep_for(milliseconds(5));
-    }
-    return false;
-  }
+  bool wait_for_size(int width, int height) { return wait_for_size_in(x_, window_, width, height); }
 
   int wait_for_text(const std::string& text) { return wait_for_text_in(x_, window_, text); }
 
@@ -398,6 +421,32 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"DestroyedWindowInPresentFrame", "present", "", "destroy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class LateCriticalError : public WindowProgram,
+                          public ::testing::WithParamInterface<std::string> {};
+
+// The window goes, and before the program has acknowledged the stop it raises a critical error:
+// there is no window left to show its box in, so its text goes to stderr and the process ends
+// at once with the critical error's exit code.
+TEST_P(LateCriticalError, AfterTheWindowHasGoneEndsTheProcessAtOnce) {
+  start("late_critical");
+  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "waiting"; }, patience));
+  if (GetParam() == "CloseButton") {
+    x_.send_close(window_);
+  } else {
+    x_.destroy(window_);
+  }
+  // Time for the window thread to see the window go; later still it would only be less of a
+  // test, never a failure.
+  std::this_thread::sleep_for(milliseconds(300));
+  kill(program_->pid(), SIGUSR1);
+  EXPECT_EQ(program_->wait_for_exit(patience), 0);
+  EXPECT_EQ(program_->error_output(), "Critical Error #4: Out of memory\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LateCriticalError,
+                         ::testing::Values("CloseButton", "DestroyedWindow"),
+                         [](const auto& info) { return info.param; });
+
 struct BoxCase {
   const char* name;
   const char* answer;  // xdotool arguments; "click Yes" or "click No" for the mouse
@@ -486,16 +535,13 @@ class LostDisplay : public ::testing::TestWithParam<LostDisplayCase> {};
 // reported.
 TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
   for (int run = 1; run <= 3; ++run) {
-    std::optional<ProgramProcess> server;
-    server.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
-                                            "1024x768x24", "-nolisten", "tcp", "-noreset"});
-    const auto number = server->wait_for_line([](auto& l) { return !l.empty(); }, patience);
-    ASSERT_TRUE(number) << "no private display";
-    const std::string display = ":" + server->lines()[*number];
-    ProgramProcess program({WINDOW_TEST_PROGRAM, GetParam().scenario}, {"DISPLAY=" + display});
+    PrivateDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "no private display";
+    ProgramProcess program({WINDOW_TEST_PROGRAM, GetParam().scenario},
+                           {"DISPLAY=" + display.name()});
     {
       // The test's own connection ends before the display does.
-      XTestDisplay x(display.c_str());
+      XTestDisplay x(display.name().c_str());
       const std::optional<Window> window = x.wait_for_window("Untitled", patience);
       ASSERT_TRUE(window) << "run " << run;
       // Drawn pixels mean the window thread has both its connections and runs its event loop.
@@ -507,7 +553,7 @@ TEST_P(LostDisplay, EndsTheProgramAtOnceWithExitCodeOne) {
         EXPECT_EQ(program.wait_for_exit(patience), 1) << "run " << run;
       }
     }
-    server.reset();
+    display.end();
     EXPECT_EQ(program.wait_for_exit(patience), 1) << "run " << run;
     EXPECT_EQ(program.error_output(), "The console window lost its display\n") << "run " << run;
   }
@@ -521,6 +567,44 @@ INSTANTIATE_TEST_SUITE_P(
                       LostDisplayCase{"WindowsConnectionEndedAtAPage", "wait", 0, true},
                       LostDisplayCase{"WindowsConnectionEndedInPresentFrame", "present", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FullScreenCase {
+  const char* name;
+  int keys;  // typed all at once just before the window goes
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const FullScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DestroyedInFullScreen : public ::testing::TestWithParam<FullScreenCase> {};
+
+// Without a window manager the window covers the screen itself. Destroyed so by another program,
+// it has requests in flight that fail (a buffer swap's upload of a frame this large above all):
+// each time still the ordinary end, with nothing to say.
+TEST_P(DestroyedInFullScreen, EndsTheProgramWithExitCodeZeroEveryTime) {
+  constexpr int width = 1920, height = 1080;
+  PrivateDisplay display((std::to_string(width) + "x" + std::to_string(height) + "x24").c_str());
+  ASSERT_FALSE(display.name().empty()) << "no private display";
+  XTestDisplay x(display.name().c_str());
+  for (int run = 1; run <= 20; ++run) {
+    ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"}, {"DISPLAY=" + display.name()});
+    const std::optional<Window> window = x.wait_for_window("Untitled", patience);
+    ASSERT_TRUE(window) << "run " << run;
+    ASSERT_GT(wait_for_text_in(x, *window, "Hello, window!"), 0) << "run " << run;
+    x.tap_chord(XK_Alt_L, XK_Return);
+    ASSERT_TRUE(wait_for_size_in(x, *window, width, height)) << "run " << run;
+    x.tap_key(XK_a, GetParam().keys);
+    x.destroy(*window);
+    EXPECT_EQ(program.wait_for_exit(patience), 0) << "run " << run;
+    EXPECT_EQ(program.error_output(), "") << "run " << run;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DestroyedInFullScreen,
+                         ::testing::Values(FullScreenCase{"AtAPage", 0},
+                                           FullScreenCase{"InAKeyFlood", 2000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A window manager takes a window on when it first asks to be shown, and some never read its
 // size hints again.

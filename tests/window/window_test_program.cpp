@@ -9,9 +9,13 @@
 //
 // Scenarios: echo (the loop above), wait (wait_for_key over and over), present (present_frame
 // over and over, reporting key codes), error (a run-time error, then echo), end (end_program),
-// out_of_memory (a critical error).
+// out_of_memory (a critical error), late_critical (a critical error at SIGUSR1, with no step
+// between: a stop that comes first is not acknowledged).
 //
 // Usage: window_test_program SCENARIO
+
+#include <pthread.h>
+#include <signal.h>
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +30,9 @@
 namespace {
 
 using console::Console;
+
+// Blocked on every thread, so that only the late_critical wait takes it.
+sigset_t late_critical_signal;
 
 void report(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -81,6 +88,12 @@ void run(Console& con, std::string_view scenario) {
   }
   if (scenario == "end") con.end_program();
   if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::frame_buffer);
+  if (scenario == "late_critical") {
+    report("waiting");
+    int signal = 0;
+    sigwait(&late_critical_signal, &signal);
+    console::out_of_memory(console::Allocation::frame_buffer);
+  }
   echo_keys(con);
 }
 
@@ -88,5 +101,8 @@ void run(Console& con, std::string_view scenario) {
 
 int main(int argc, char** argv) {
   const std::string scenario = argc > 1 ? argv[1] : "echo";
-  return console::run_window_program([scenario](Console& con) { run(con, scenario); });
+  sigemptyset(&late_critical_signal);
+  sigaddset(&late_critical_signal, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &late_critical_signal, nullptr);
+  console::run_window_program([scenario](Console& con) { run(con, scenario); });
 }

@@ -159,6 +159,16 @@ void XTestDisplay::tap_key(KeySym keysym, int times) {
   XFlush(display_);
 }
 
+void XTestDisplay::tap_chord(KeySym modifier, KeySym key) {
+  const KeyCode held = XKeysymToKeycode(display_, modifier);
+  const KeyCode tapped = XKeysymToKeycode(display_, key);
+  XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  XTestFakeKeyEvent(display_, tapped, True, CurrentTime);
+  XTestFakeKeyEvent(display_, tapped, False, CurrentTime);
+  XTestFakeKeyEvent(display_, held, False, CurrentTime);
+  XFlush(display_);
+}
+
 bool xdotool(const std::string& arguments) {
   return std::system(("xdotool " + arguments).c_str()) == 0;
 }

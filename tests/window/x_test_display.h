@@ -50,6 +50,8 @@ class XTestDisplay {
   std::optional<XSizeHints> grant_map_request(std::chrono::milliseconds timeout);
   // Presses and releases the key of `keysym` `times` times, as fast as the server takes them.
   void tap_key(KeySym keysym, int times);
+  // Presses `key` while `modifier` is held, Alt+Enter say, and lets both go.
+  void tap_chord(KeySym modifier, KeySym key);
 
  private:
   Display* display_;
