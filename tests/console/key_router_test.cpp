@@ -135,6 +135,25 @@ TEST_F(RouterFixture, AKeyThatWentUpElsewhereActsAgainAtItsNextPress) {
   EXPECT_TRUE(control.paused());
 }
 
+// 0 and 255 are the first and the last slot the router keeps: a key in a slot that the release
+// passed over would stay down for good.
+TEST(KeyRouter, ReleaseAllLetsTheKeyInEverySlotGo) {
+  for (const unsigned key : {0u, 38u, 255u}) {
+    SCOPED_TRACE(::testing::Message() << "key " << key);
+    RoutedConsole letter;
+    letter.router.press(key, letter_a);
+    letter.router.release_all();
+    EXPECT_EQ(letter.codes(), (std::vector<std::int32_t>{'a', -'a'}));
+    for (const OwnKey& k : own_keys) {
+      RoutedConsole r;
+      r.router.press(key, k.meaning);
+      r.router.release_all();
+      r.router.press(key, k.meaning);
+      EXPECT_EQ(k.effect(r), k.after_two_presses) << k.name << ": its next press acts";
+    }
+  }
+}
+
 TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {
   box_open = true;
   tap(29, {Kind::queued, "y", 'y'});
