@@ -329,26 +329,28 @@ TEST(Pause, HoldsTheProgramUntilTheNextKeyPressWhateverTheKeyWhichIsConsumed) {
   }
 }
 
-TEST(StopKeys, StopAtOnceEvenInAPause) {
+TEST(Stop, EndsTheProgramAtOnceInAKeyWaitOrAPause) {
   using Kind = KeyMeaning::Kind;
-  HeadlessRun run([](Console& con) {
-    con.step(1);
-    await_key(con);
-  });
-  run.press({Kind::pause, "", 0});
-  run.press({Kind::stop, "", 0});
-  EXPECT_TRUE(run.ended());
-  EXPECT_TRUE(run.control().game_acknowledged_stop());
-}
-
-TEST(Stop, ClosingTheWindowEndsTheProgramInAKeyWait) {
-  HeadlessRun run([](Console& con) {
-    con.step(1);
-    await_key(con);
-  });
-  run.close_window();
-  EXPECT_TRUE(run.ended());
-  EXPECT_TRUE(run.control().game_acknowledged_stop());
+  struct Case {
+    const char* name;
+    void (*stop)(HeadlessRun&);
+  };
+  for (const Case& c : {Case{"a stop key in a pause",
+                             [](HeadlessRun& run) {
+                               run.press({Kind::pause, "", 0});
+                               run.press({Kind::stop, "", 0});
+                             }},
+                        Case{"the window's close button in a key wait",
+                             [](HeadlessRun& run) { run.close_window(); }}}) {
+    SCOPED_TRACE(c.name);
+    HeadlessRun run([](Console& con) {
+      con.step(1);
+      await_key(con);
+    });
+    c.stop(run);
+    EXPECT_TRUE(run.ended());
+    EXPECT_TRUE(run.control().game_acknowledged_stop());
+  }
 }
 
 TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {

@@ -69,5 +69,17 @@ TEST(KeyQueues, AKeyOrAnInterruptFromAnotherThreadEndsAWaitAtOnce) {
   }
 }
 
+// Were the interrupt kept, every later poll would return at once and every page that waits for
+// a key would spin. Only a lower bound is asserted: a wait may always last longer.
+TEST(KeyQueues, AnInterruptEndsOneWaitAndTheNextWaitsItsWholeTime) {
+  using namespace std::chrono_literals;
+  KeyQueues keys;
+  keys.interrupt();
+  keys.wait_for_key(60s);
+  const auto start = std::chrono::steady_clock::now();
+  keys.wait_for_key(20ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 20ms);
+}
+
 }  // namespace
 }  // namespace console

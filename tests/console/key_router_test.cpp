@@ -18,8 +18,10 @@ using Kind = KeyMeaning::Kind;
 const KeyMeaning letter_a{Kind::queued, "a", 'a'};
 const KeyMeaning left_shift{Kind::queued, "", silent_key_code(SilentKey::left_shift)};
 const KeyMeaning pause_key{Kind::pause, "", 0};
+const KeyMeaning alt_enter{Kind::toggle_display, "", 0};
 
-struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
+// A console and its key router, with what the router's display and box actions saw.
+struct RoutedConsole : testing::ConsoleFixture {
   int toggles = 0;
   bool box_open = false;
   std::vector<KeyMeaning> box_keys;
@@ -54,6 +56,28 @@ struct RouterFixture : ::testing::Test, testing::ConsoleFixture {
   }
 };
 
+struct RouterFixture : ::testing::Test, RoutedConsole {};
+
+// The console's own keys that act once a press, each with what it has done after one press and
+// after two.
+struct OwnKey {
+  const char* name;
+  unsigned key;
+  KeyMeaning meaning;
+  std::string (*effect)(const RoutedConsole&);
+  const char* after_one_press;
+  const char* after_two_presses;
+};
+
+const OwnKey own_keys[] = {
+    {"Pause", 127, pause_key,
+     [](const RoutedConsole& r) { return std::string{r.control.paused() ? "paused" : "running"}; },
+     "paused", "running"},
+    {"Alt+Enter", 36, alt_enter,
+     [](const RoutedConsole& r) { return "display mode " + std::to_string(r.toggles); },
+     "display mode 1", "display mode 2"},
+};
+
 TEST_F(RouterFixture, AReleaseUndoesItsOwnPressWhateverTheModifiersDoMeanwhile) {
   router.press(38, letter_a);
   router.press(50, left_shift);
@@ -64,7 +88,7 @@ TEST_F(RouterFixture, AReleaseUndoesItsOwnPressWhateverTheModifiersDoMeanwhile) 
 }
 
 TEST_F(RouterFixture, AltEnterSwitchesTheDisplayAndReachesNeitherQueue) {
-  tap(36, {Kind::toggle_display, "", 0});
+  tap(36, alt_enter);
   EXPECT_EQ(toggles, 1);
   EXPECT_TRUE(codes().empty());
   EXPECT_TRUE(texts().empty());
@@ -81,20 +105,16 @@ TEST_F(RouterFixture, TheKeyPressAfterPauseEndsItAndNeitherQueueGetsIt) {
 }
 
 // A held key repeats as presses with no release between them.
-TEST_F(RouterFixture, HeldPauseActsOncePerPress) {
-  hold(127, pause_key);
-  EXPECT_TRUE(control.paused()) << "a repeat ended the pause";
-  hold(127, pause_key);
-  EXPECT_FALSE(control.paused()) << "the second press ends it";
-  EXPECT_TRUE(codes().empty());
-}
-
-TEST_F(RouterFixture, HeldAltEnterSwitchesTheDisplayOncePerPress) {
-  hold(36, {Kind::toggle_display, "", 0});
-  EXPECT_EQ(toggles, 1);
-  hold(36, {Kind::toggle_display, "", 0});
-  EXPECT_EQ(toggles, 2);
-  EXPECT_TRUE(codes().empty());
+TEST(KeyRouter, HeldOwnKeysActOncePerPress) {
+  for (const OwnKey& k : own_keys) {
+    SCOPED_TRACE(k.name);
+    RoutedConsole r;
+    r.hold(k.key, k.meaning);
+    EXPECT_EQ(k.effect(r), k.after_one_press) << "a repeat acted";
+    r.hold(k.key, k.meaning);
+    EXPECT_EQ(k.effect(r), k.after_two_presses) << "the second press acts";
+    EXPECT_TRUE(r.codes().empty());
+  }
 }
 
 TEST_F(RouterFixture, AHeldOrdinaryKeyRepeatsAsTypedKeysAndGoesUpOnce) {
@@ -113,6 +133,25 @@ TEST_F(RouterFixture, AKeyThatWentUpElsewhereActsAgainAtItsNextPress) {
   EXPECT_TRUE(codes().empty()) << "the key that ended the pause queued nothing";
   router.press(127, pause_key);
   EXPECT_TRUE(control.paused());
+}
+
+// 0 and 255 are the first and the last slot the router keeps: a key in a slot that the release
+// passed over would stay down for good.
+TEST(KeyRouter, ReleaseAllLetsTheKeyInEverySlotGo) {
+  for (const unsigned key : {0u, 38u, 255u}) {
+    SCOPED_TRACE(::testing::Message() << "key " << key);
+    RoutedConsole letter;
+    letter.router.press(key, letter_a);
+    letter.router.release_all();
+    EXPECT_EQ(letter.codes(), (std::vector<std::int32_t>{'a', -'a'}));
+    for (const OwnKey& k : own_keys) {
+      RoutedConsole r;
+      r.router.press(key, k.meaning);
+      r.router.release_all();
+      r.router.press(key, k.meaning);
+      EXPECT_EQ(k.effect(r), k.after_two_presses) << k.name << ": its next press acts";
+    }
+  }
 }
 
 TEST_F(RouterFixture, AnOpenBoxTakesTheKeysInsteadOfTheQueues) {

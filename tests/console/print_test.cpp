@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "console/core/page_helpers.h"
+#include "console/core/thread_schedules.h"
+#include "console/headless/headless_run.h"
 #include "recording_platform.h"
 
 namespace console {
@@ -209,6 +211,25 @@ TEST(CopyPage, CopiesCharactersAndColours) {
   EXPECT_EQ(f.row(1), "saved");
   EXPECT_EQ(f.con.page_snapshot().at(1, 1).colour, make_colour(14, 1, false));
   EXPECT_EQ(f.con.page_snapshot(1), f.con.page_snapshot(0));
+}
+
+// Nothing is printed after the copy: the copy alone must reach the screen.
+TEST(CopyPage, OntoPage0IsAChangeThatAutomaticRefreshShows) {
+  HeadlessRun run([](Console& con) {
+    con.step(1);
+    con.print_text("saved", false);
+    con.copy_page(0, 1);
+    con.clear_screen();
+    await_key(con);
+    con.step(2);
+    con.copy_page(1, 0);
+    await_key(con);
+  });
+  run.advance(2 * housekeeping_period_ms);
+  ASSERT_EQ(run.shown_row(1), "") << "the cleared page is shown";
+  run.type("k");
+  run.advance(2 * housekeeping_period_ms);
+  EXPECT_EQ(run.shown_row(1), "saved");
 }
 
 TEST(TextOperations, ChangeOnlyWhatTheySay) {

@@ -58,6 +58,34 @@ TEST_F(TimedCommand, BackspaceRemovesTheLastCharacterAndStopsAtAnEmptyLine) {
   EXPECT_EQ(game.row(19), empty_prompt);
 }
 
+struct KeyCodeCase {
+  int code;
+  std::string_view line;  // the prompt's line after "L", this key and "K"
+};
+
+// The codes at and beside the ends of the letters and the space, Backspace and Enter, each
+// typed between two letters.
+TEST_F(TimedCommand, KeyCodesAtTheEndsOfTheLettersAndBesideThem) {
+  const KeyCodeCase cases[] = {
+      {31, "LK"}, {32, "L K"}, {33, "LK"},   {64, "LK"},  {65, "LAK"}, {90, "LZK"}, {91, "LK"},
+      {96, "LK"}, {97, "LAK"}, {122, "LZK"}, {123, "LK"}, {8, "K"},    {13, ""},
+  };
+  for (const KeyCodeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key code " << c.code);
+    game.run().type(std::string{'L', static_cast<char>(c.code), 'K'});
+    if (c.code == 13) {
+      // Enter returned "L", which is LOOK: its page discards the K and waits for a key, and the
+      // next prompt starts from an empty line.
+      game.run().advance(2 * console::housekeeping_period_ms);
+      EXPECT_EQ(game.shown_row(1), "NORTH, SOUTH, OR EAST");
+      game.press_key();
+      game.run().advance(2 * console::housekeeping_period_ms);
+    }
+    EXPECT_EQ(game.shown_row(19), trimmed("> " + std::string{c.line}));
+    game.run().type("\b\b\b");
+  }
+}
+
 TEST_F(TimedCommand, KeysOtherThanLettersSpaceAndBackspaceAreIgnored) {
   using console::ScanCode;
   using console::SilentKey;
