@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "console/core/page_helpers.h"
@@ -152,6 +152,21 @@ class GameWindow : public ::testing::Test {
     return press("Return");
   }
 
+  struct NamedScreen {
+    const char* name;
+    const ScreenExpectation& screen;
+  };
+  // Each screen in turn shown, then left by a key.
+  AssertionResult leave_each(std::initializer_list<NamedScreen> screens) {
+    for (const NamedScreen& each : screens) {
+      if (AssertionResult shown = shows(each.screen); !shown) {
+        return AssertionFailure() << each.name << ": " << shown.message();
+      }
+      if (AssertionResult pressed = press("space"); !pressed) return pressed;
+    }
+    return AssertionSuccess();
+  }
+
   // Page 1, page 2 and the blank screen, each left by a key, up to the first main screen.
   AssertionResult play_introduction(const ScreenExpectation& first_main_screen) {
     ScreenExpectation page_1 = introduction_page_1();
@@ -159,13 +174,11 @@ class GameWindow : public ::testing::Test {
     page_2.rows(1, texts::introduction_page_2).blank_rows(16, console::screen_rows);
     ScreenExpectation blank(play_colours);
     blank.blank_rows(1, console::screen_rows);
-    for (const auto& [name, screen] :
-         {std::pair{"introduction page 1", &page_1}, std::pair{"introduction page 2", &page_2},
-          std::pair{"the blank screen", &blank}}) {
-      if (AssertionResult shown = shows(*screen); !shown) {
-        return AssertionFailure() << name << ": " << shown.message();
-      }
-      if (AssertionResult pressed = press("space"); !pressed) return pressed;
+    if (AssertionResult left = leave_each({{"introduction page 1", page_1},
+                                           {"introduction page 2", page_2},
+                                           {"the blank screen", blank}});
+        !left) {
+      return left;
     }
     if (AssertionResult shown = shows(first_main_screen); !shown) {
       return AssertionFailure() << "the first main screen: " << shown.message();
@@ -197,13 +210,11 @@ class GameWindow : public ::testing::Test {
     announcement.rows(1, texts::closing_announcement).blank_rows(4, console::screen_rows);
     ScreenExpectation end = announcement;
     end.row(console::screen_rows, end_message);
-    for (const auto& [name, screen] :
-         {std::pair{"the confession", &confession}, std::pair{"the announcement", &announcement},
-          std::pair{"the end message", &end}}) {
-      if (AssertionResult shown = shows(*screen); !shown) {
-        return AssertionFailure() << name << ": " << shown.message();
-      }
-      if (AssertionResult pressed = press("space"); !pressed) return pressed;
+    if (AssertionResult left = leave_each({{"the confession", confession},
+                                           {"the announcement", announcement},
+                                           {"the end message", end}});
+        !left) {
+      return left;
     }
     const std::optional<int> status = game_->wait_for_exit(patience);
     if (status != 0) {

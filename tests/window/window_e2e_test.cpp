@@ -308,6 +308,51 @@ TEST_F(WindowProgram, HeldAltEnterSwitchesToTheNextDisplayModeOnly) {
   EXPECT_EQ(wait_for_page(expected_test_page()), "");
 }
 
+struct FocusCase {
+  const char* name;
+  std::vector<KeySym> held;  // pressed in the window, let go in another one
+  const char* again;         // keys pressed once the focus is back, before a z
+  std::vector<int> codes;    // every code the program reads, the z's last
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const FocusCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class KeysHeldAsTheFocusGoes : public WindowProgram,
+                               public ::testing::WithParamInterface<FocusCase> {};
+
+// The window never sees the release of a key let go while another window has the focus.
+TEST_P(KeysHeldAsTheFocusGoes, GoUpWithItAndActAtTheirNextPress) {
+  start("echo");
+  const Window other = x_.open_other_window();
+  x_.hold_keys(GetParam().held);
+  ASSERT_TRUE(x_.focus(other));
+  x_.release_keys(GetParam().held);
+  ASSERT_TRUE(x_.focus(window_));
+  ASSERT_TRUE(xdotool(std::string("key ") + GetParam().again + " z"));
+  EXPECT_TRUE(
+      program_->wait_for_line([](auto& l) { return l == "code -122"; }, patience, keys_from_))
+      << "the z never reached the queue: the program is held";
+  std::vector<int> got;
+  for (const std::string& line : reported("code ")) got.push_back(std::stoi(line.substr(5)));
+  EXPECT_EQ(got, GetParam().codes);
+  EXPECT_TRUE(wait_for_size(640, 400)) << "not back in the window";
+}
+
+// Alt+Enter, held, goes full screen; four presses more lead back to the window. A held Pause
+// holds the program, and the next press of Pause lets it go on.
+INSTANTIATE_TEST_SUITE_P(Window, KeysHeldAsTheFocusGoes,
+                         ::testing::Values(FocusCase{"Letter", {XK_a}, "", {97, -97, 122, -122}},
+                                           FocusCase{"Pause", {XK_Pause}, "Pause", {122, -122}},
+                                           FocusCase{
+                                               "AltEnter",
+                                               {XK_Alt_L, XK_Return},
+                                               "alt+Return alt+Return alt+Return alt+Return",
+                                               {100308, -100308, 100308, -100308, 100308, -100308,
+                                                100308, -100308, 100308, -100308, 122, -122}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowProgram, AltEnterGoesThroughTheFullScreenModesAndBack) {
   start("echo");
   ASSERT_EQ(wait_for_page(expected_test_page()), "");
@@ -592,7 +637,8 @@ TEST_P(DestroyedInFullScreen, EndsTheProgramWithExitCodeZeroEveryTime) {
     const std::optional<Window> window = x.wait_for_window("Untitled", patience);
     ASSERT_TRUE(window) << "run " << run;
     ASSERT_GT(wait_for_text_in(x, *window, "Hello, window!"), 0) << "run " << run;
-    x.tap_chord(XK_Alt_L, XK_Return);
+    x.hold_keys({XK_Alt_L, XK_Return});
+    x.release_keys({XK_Alt_L, XK_Return});
     ASSERT_TRUE(wait_for_size_in(x, *window, width, height)) << "run " << run;
     x.tap_key(XK_a, GetParam().keys);
     x.destroy(*window);

@@ -40,13 +40,28 @@ std::optional<Window> XTestDisplay::wait_for_window(const std::string& title,
     }
     if (children) XFree(children);
     if (found) {
-      XSetInputFocus(display_, *found, RevertToParent, CurrentTime);
-      XSync(display_, False);
+      focus(*found);
       return found;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return std::nullopt;
+}
+
+bool XTestDisplay::focus(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == window;
+}
+
+Window XTestDisplay::open_other_window() {
+  const Window window =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 64, 64, 0, 0, 0);
+  XMapWindow(display_, window);
+  XSync(display_, False);
+  return window;
 }
 
 WindowGeometry XTestDisplay::geometry(Window window) {
@@ -159,14 +174,18 @@ void XTestDisplay::tap_key(KeySym keysym, int times) {
   XFlush(display_);
 }
 
-void XTestDisplay::tap_chord(KeySym modifier, KeySym key) {
-  const KeyCode held = XKeysymToKeycode(display_, modifier);
-  const KeyCode tapped = XKeysymToKeycode(display_, key);
-  XTestFakeKeyEvent(display_, held, True, CurrentTime);
-  XTestFakeKeyEvent(display_, tapped, True, CurrentTime);
-  XTestFakeKeyEvent(display_, tapped, False, CurrentTime);
-  XTestFakeKeyEvent(display_, held, False, CurrentTime);
-  XFlush(display_);
+void XTestDisplay::hold_keys(const std::vector<KeySym>& keysyms) {
+  for (const KeySym keysym : keysyms) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+  }
+  XSync(display_, False);
+}
+
+void XTestDisplay::release_keys(const std::vector<KeySym>& keysyms) {
+  for (auto keysym = keysyms.rbegin(); keysym != keysyms.rend(); ++keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *keysym), False, CurrentTime);
+  }
+  XSync(display_, False);
 }
 
 bool xdotool(const std::string& arguments) {

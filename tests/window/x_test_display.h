@@ -1,7 +1,7 @@
 #pragma once
 // The test's own connection to the X display: finds the console's window, reads its pixels
-// back, gives it the keyboard focus, types on the keyboard (XTest) and sends it what a window
-// manager would.
+// back, gives it the keyboard focus or takes it away, types on the keyboard (XTest) and sends it
+// what a window manager would.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/render/cell_decoder.h"
 
@@ -30,6 +31,11 @@ class XTestDisplay {
   // Waits for a viewable top-level window with this title, and focuses it.
   std::optional<Window> wait_for_window(const std::string& title,
                                         std::chrono::milliseconds timeout);
+  // Gives `window` the keyboard focus, as a click would; true when it has it. No window
+  // manager is needed.
+  bool focus(Window window);
+  // A small window of the test's own, shown, for the focus to go to.
+  Window open_other_window();
   WindowGeometry geometry(Window window);
   // The window's pixels, RGB, row by row; `width` and `height` as it stands now.
   std::vector<Rgb> capture(Window window, WindowGeometry& size);
@@ -50,8 +56,10 @@ class XTestDisplay {
   std::optional<XSizeHints> grant_map_request(std::chrono::milliseconds timeout);
   // Presses and releases the key of `keysym` `times` times, as fast as the server takes them.
   void tap_key(KeySym keysym, int times);
-  // Presses `key` while `modifier` is held, Alt+Enter say, and lets both go.
-  void tap_chord(KeySym modifier, KeySym key);
+  // Presses the keys of `keysyms` in turn and holds them down; release_keys lets them go in
+  // the reverse order. Each goes to whichever window has the focus when it is sent.
+  void hold_keys(const std::vector<KeySym>& keysyms);
+  void release_keys(const std::vector<KeySym>& keysyms);
 
  private:
   Display* display_;
