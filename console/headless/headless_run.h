@@ -47,7 +47,8 @@ class HeadlessRun {
   HeadlessRun& operator=(const HeadlessRun&) = delete;
 
   // Keys reach the queues at once, each as a press and a release; then the program runs on.
-  // `type` takes printable ASCII, '\n' or '\r' for Enter and '\b' for Backspace.
+  // `type` takes any byte as the key that yields it, that byte as text and as code: printable
+  // ASCII, '\n' or '\r' for Enter, '\b' for Backspace, and the control codes too.
   void type(std::string_view keys);
   void press_extended(ScanCode scan);
   void press_silent(SilentKey key);

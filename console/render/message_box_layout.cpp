@@ -82,7 +82,7 @@ void lay_out_message_box(const char* title, const char* text, BoxButtons buttons
   const int max_text_rows = box_max_rows - 6;
   const int text_rows = std::min(max_text_rows, wrap_rows(text, inner, [](const char*, int) {}));
   box.columns = inner + 2 + 2 * margin;
-  box.rows = text_rows + 6;  // frame, blank, text, blank, buttons, frame
+  box.rows = text_rows + 6;  // frame, blank, text, two blanks, buttons, frame
   box.top = (screen_rows - box.rows) / 2;
   box.left = (screen_columns - box.columns) / 2;
 

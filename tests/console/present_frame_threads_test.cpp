@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "console/core/console_control.h"
 #include "console/core/game_thread.h"
+#include "console/core/process_end.h"
 
 namespace console {
 namespace {
@@ -51,9 +50,9 @@ class ThreadedPlatform final : public Platform {
     ADD_FAILURE() << "unexpected box " << title;
     return false;
   }
+  // As the headless console's: a critical error fails the test it happens in.
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
-    std::fprintf(stderr, "%s: %s\n", title, text);
-    std::_Exit(1);
+    end_process(ExitCode::headless_critical_error, {title, ": ", text});
   }
 
   std::vector<Shown> shown() const {
