@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::stoi(argv[2]) : 10;
   XTestDisplay x;
-  double worst = 0, total = 0, window_total = 0, close_worst = 0;
+  double worst = 0, total = 0, window_total = 0, close_worst = 0, close_total = 0;
   for (int i = 0; i < runs; ++i) {
     const Start s = one_start(argv[1], x);
     if (s.page_ms < 0) {
@@ -82,11 +82,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     close_worst = std::max(close_worst, s.close_ms);
+    close_total += s.close_ms;
   }
   std::printf(
       "start to first page: mean %.1f ms, worst %.1f ms over %d runs "
       "(window viewable after %.1f ms on average)\n",
       total / runs, worst, runs, window_total / runs);
-  std::printf("close button to the end of the process: worst %.1f ms\n", close_worst);
+  std::printf("close button to the end of the process: mean %.1f ms, worst %.1f ms\n",
+              close_total / runs, close_worst);
   return 0;
 }
