@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 namespace console {
@@ -23,6 +24,7 @@ void write_error_line(std::initializer_list<std::string_view> parts) noexcept {
   line[length++] = '\n';
   for (std::size_t written = 0; written < length;) {
     const ssize_t n = write(STDERR_FILENO, line + written, length - written);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     written += static_cast<std::size_t>(n);
   }

@@ -28,7 +28,7 @@ enum class ExitCode : int {
 // signal handler and with no memory left.
 void write_error_line(std::initializer_list<std::string_view> parts) noexcept;
 
-// Writes its line, if it has one, flushes standard output and leaves with `code`.
+// Writes its line, if it has one, flushes stdio's streams and leaves with `code`.
 [[noreturn]] void end_process(ExitCode code,
                               std::initializer_list<std::string_view> line = {}) noexcept;
 
