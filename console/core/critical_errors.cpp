@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "console/core/platform.h"
-#include "console/core/process_end.h"
 
 namespace console {
 namespace {
@@ -23,8 +22,11 @@ void forget_critical_error_platform(Platform* platform) {
 
 void critical_error(const char* title, const char* text) noexcept {
   if (Platform* platform = critical_platform.load()) platform->critical_error(title, text);
-  // No platform to show the box: its texts go to stderr.
-  end_process(ExitCode::ordinary, {title, ": ", text});
+  end_with_critical_error_line(ExitCode::ordinary, title, text);
+}
+
+void end_with_critical_error_line(ExitCode code, const char* title, const char* text) noexcept {
+  end_process(code, {title, ": ", text});
 }
 
 void out_of_memory(Allocation allocation) noexcept {

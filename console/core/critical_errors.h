@@ -1,6 +1,8 @@
 #pragma once
 // Critical errors end the process at once, after a box with one button; no stop sequence runs.
 
+#include "console/core/process_end.h"
+
 namespace console {
 
 class Platform;
@@ -20,6 +22,10 @@ void set_critical_error_platform(Platform* platform);
 void forget_critical_error_platform(Platform* platform);
 
 [[noreturn]] void critical_error(const char* title, const char* text) noexcept;
+// Where no box can be shown: the box as one line on stderr, "Title: text", then the end with
+// `code`. Safe in a signal handler.
+[[noreturn]] void end_with_critical_error_line(ExitCode code, const char* title,
+                                               const char* text) noexcept;
 // "Out of memory" under "Critical Error #" and the allocation's number; allocates nothing.
 [[noreturn]] void out_of_memory(Allocation allocation) noexcept;
 

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
+#include "console/core/critical_errors.h"
 #include "console/core/game_thread.h"
 #include "console/core/key_router.h"
-#include "console/core/process_end.h"
 #include "console/core/thread_schedules.h"
 
 namespace console {
@@ -88,7 +88,7 @@ class HeadlessRun::Impl final : public Platform {
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
     // The box, as far as a headless run can show it; then the process ends. Not with 0, as
     // the real one does, so that a test cannot pass by a critical error it did not expect.
-    end_process(ExitCode::headless_critical_error, {title, ": ", text});
+    end_with_critical_error_line(ExitCode::headless_critical_error, title, text);
   }
 
   // --- The test's side -------------------------------------------------------------------

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "console/core/console_control.h"
+#include "console/core/critical_errors.h"
 #include "console/core/key_queues.h"
-#include "console/core/process_end.h"
 
 namespace console {
 namespace {
@@ -72,7 +72,7 @@ void WindowPlatform::critical_error(const char* title, const char* text) noexcep
   critical_box::raise(title, text);
   if (on_window_thread) {
     // The window cannot show a box while its own thread is stuck here.
-    end_process(ExitCode::ordinary, {title, ": ", text});
+    end_with_critical_error_line(ExitCode::ordinary, title, text);
   }
   // The window thread shows the box and ends the process when it is answered.
   for (;;) ::pause();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "console/core/critical_errors.h"
 #include "console/core/key_router.h"
 #include "console/core/process_end.h"
 #include "console/window/display_unusable.h"
@@ -276,7 +277,7 @@ void WindowThread::window_gone() {
 void WindowThread::without_window() {
   con_.request_stop();
   while (!critical_box::raised()) std::this_thread::sleep_for(gone_window_check);
-  end_process(ExitCode::ordinary, {critical_box::title(), ": ", critical_box::text()});
+  end_with_critical_error_line(ExitCode::ordinary, critical_box::title(), critical_box::text());
 }
 
 void WindowThread::reshape(int width, int height) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "console/core/console_control.h"
+#include "console/core/critical_errors.h"
 #include "console/core/game_thread.h"
-#include "console/core/process_end.h"
 
 namespace console {
 namespace {
@@ -52,7 +52,7 @@ class ThreadedPlatform final : public Platform {
   }
   // As the headless console's: a critical error fails the test it happens in.
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
-    end_process(ExitCode::headless_critical_error, {title, ": ", text});
+    end_with_critical_error_line(ExitCode::headless_critical_error, title, text);
   }
 
   std::vector<Shown> shown() const {

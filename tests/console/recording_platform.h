@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/core/console.h"
+#include "console/core/critical_errors.h"
 #include "console/core/key_queues.h"
 #include "console/headless/headless_run.h"
 
@@ -49,7 +50,7 @@ class RecordingPlatform : public Platform {
   // one says so with this exit code.
   static constexpr int critical_error_exit_code = HeadlessRun::critical_error_exit_code;
   [[noreturn]] void critical_error(const char* title, const char* text) noexcept override {
-    end_process(ExitCode::headless_critical_error, {title, ": ", text});
+    end_with_critical_error_line(ExitCode::headless_critical_error, title, text);
   }
 
   static constexpr std::size_t max_waits = 100'000;
