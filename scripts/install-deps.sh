@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   freeglut3-dev libglew-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev libxtst-dev
   console-data
-  xvfb xdotool x11-utils x11-apps
+  xvfb xdotool x11-utils x11-apps openbox
   python3
 )
 missing=()

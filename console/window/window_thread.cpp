@@ -3,9 +3,11 @@
 #include <GL/glew.h>
 // glew.h comes first.
 #include <GL/freeglut.h>
-#include <GL/glx.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -15,8 +17,9 @@
 #include "console/core/key_router.h"
 #include "console/core/process_end.h"
 #include "console/window/display_unusable.h"
-#include "console/window/fixed_size_hints.h"
 #include "console/window/gl_presenter.h"
+#include "console/window/new_window_hook.h"
+#include "console/window/new_window_watch.h"
 #include "console/window/x_errors.h"
 #include "console/window/x_window_connection.h"
 
@@ -63,6 +66,7 @@ class WindowThread {
 
  private:
   void open_window();
+  void watch_new_window(Display* glut_display, Window window);
   void display();
   void tick();
   [[noreturn]] void window_gone();
@@ -82,6 +86,9 @@ class WindowThread {
   KeyRouter router_;
   Display* glut_display_ = nullptr;
   XWindowConnection connection_;
+  NewWindowWatch new_window_watch_;
+  // The first of the threads that finds the window gone carries out its end.
+  std::atomic_flag window_end_claimed_ = ATOMIC_FLAG_INIT;
   GlPresenter presenter_;
   DisplayMode mode_ = DisplayMode::window;
   int width_ = frame_width;
@@ -124,13 +131,20 @@ void WindowThread::open_window() {
   if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
     end_window_cannot_open("no double-buffered RGBA display mode with a depth buffer");
   }
+  // Open before the window exists, so that it is watched from its first moment.
+  if (!connection_.open()) {
+    end_window_cannot_open("no second connection to the display for the keyboard");
+  }
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitWindowSize(frame_width, frame_height);
   // Centred, and wholly on the screen even where no window manager places it.
   glutInitWindowPosition(std::max(0, (glutGet(GLUT_SCREEN_WIDTH) - frame_width) / 2),
                          std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - frame_height) / 2));
-  fix_size_of_new_windows(frame_width, frame_height);
+  hook_new_windows({frame_width, frame_height, [this](Display* display, Window window) {
+                      watch_new_window(display, window);
+                    }});
   glutCreateWindow(window_title);
+  new_window_watch_.stop();
 
   const GLenum loaded = glewInit();
   if (loaded != GLEW_OK) {
@@ -139,13 +153,6 @@ void WindowThread::open_window() {
     alert_open_ = true;
   }
   presenter_.init(loaded == GLEW_OK);
-
-  glut_display_ = glXGetCurrentDisplay();
-  const Window window = glXGetCurrentDrawable();
-  watch_window_for_x_errors(window, glut_display_, [] { current->without_window(); });
-  if (!connection_.open(DisplayString(glut_display_), window)) {
-    end_window_cannot_open("no second connection to the display for the keyboard");
-  }
 
   glutDisplayFunc([] { current->display(); });
   glutReshapeFunc([](int w, int h) { current->reshape(w, h); });
@@ -159,6 +166,22 @@ void WindowThread::open_window() {
   glutSpecialUpFunc([](int, int, int) { current->take_keys_now(); });
   glutTimerFunc(
       redraw_first_delay_ms, [](int) { current->tick(); }, 0);
+}
+
+// Inside glutCreateWindow, as freeglut first sets the window's properties.
+void WindowThread::watch_new_window(Display* glut_display, Window window) {
+  glut_display_ = glut_display;
+  watch_window_for_x_errors(window, glut_display_, connection_.first_error_of_extension("GLX"),
+                            [] { current->without_window(); });
+  connection_.watch(window);
+  new_window_watch_.start(connection_, [this] {
+    // A window killed with its client (xkill) has had that connection closed first: the display
+    // is lost. freeglut's connection is the window thread's alone, so the watch only looks at
+    // its socket.
+    pollfd glut{ConnectionNumber(glut_display_), POLLRDHUP, 0};
+    if (poll(&glut, 1, 0) > 0 && (glut.revents & (POLLRDHUP | POLLHUP))) end_display_lost();
+    without_window();
+  });
 }
 
 void WindowThread::drain_x_events() {
@@ -271,10 +294,14 @@ void WindowThread::window_gone() {
 }
 
 // The window has gone: the same stop as Ctrl+Break, which the housekeeping thread carries out
-// once the other threads have acknowledged it. Until then the window thread only waits for a
+// once the other threads have acknowledged it, even while the window thread is still inside
+// freeglut. Until then the window thread only waits for a
 // critical error, which has no window to show its box in: its text goes to stderr, and the
 // process ends at once.
 void WindowThread::without_window() {
+  if (window_end_claimed_.test_and_set()) {
+    for (;;) ::pause();
+  }
   con_.request_stop();
   while (!critical_box::raised()) std::this_thread::sleep_for(gone_window_check);
   end_with_critical_error_line(ExitCode::ordinary, critical_box::title(), critical_box::text());

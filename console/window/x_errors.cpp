@@ -8,10 +8,11 @@
 namespace console {
 namespace {
 
-// Set once, on the window thread, before any error can be on the window.
+// Set once, on the window thread, before any request on the window but its creation.
 struct Watched {
   Window window = 0;
   Display* glut_display = nullptr;
+  int glx_first_error = 0;
   std::function<void()> window_gone;
 };
 Watched watched;
@@ -42,7 +43,9 @@ std::atomic<bool> window_found_gone{false};
 }
 
 int on_x_error(Display* display, XErrorEvent* error) {
-  if (judge_x_error(*error, watched.window) == XErrorVerdict::fatal) end_for(display, *error);
+  if (judge_x_error(*error, watched.window, watched.glx_first_error) == XErrorVerdict::fatal) {
+    end_for(display, *error);
+  }
   if (display == watched.glut_display) watched.window_gone();
   window_found_gone.store(true);
   return 0;
@@ -52,12 +55,36 @@ int on_display_lost(Display*) {
   end_display_lost();
 }
 
+// GLX's errors for a drawable that is not there, counted from the extension's first error (the
+// protocol's own header needs the whole of its wire types).
+enum GlxError {
+  glx_bad_drawable = 2,
+  glx_bad_current_window = 5,
+  glx_bad_current_drawable = 11,
+  glx_bad_window = 12
+};
+
+bool is_drawable_gone(int error_code, int glx_first_error) {
+  if (error_code == BadWindow || error_code == BadDrawable) return true;
+  if (glx_first_error == 0) return false;
+  switch (error_code - glx_first_error) {
+    case glx_bad_drawable:
+    case glx_bad_current_window:
+    case glx_bad_current_drawable:
+    case glx_bad_window:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-XErrorVerdict judge_x_error(const XErrorEvent& error, Window window) {
+XErrorVerdict judge_x_error(const XErrorEvent& error, Window window, int glx_first_error) {
   const bool on_the_window = window != 0 && error.resourceid == window;
-  const bool gone = error.error_code == BadWindow || error.error_code == BadDrawable;
-  return on_the_window && gone ? XErrorVerdict::window_gone : XErrorVerdict::fatal;
+  return on_the_window && is_drawable_gone(error.error_code, glx_first_error)
+             ? XErrorVerdict::window_gone
+             : XErrorVerdict::fatal;
 }
 
 void install_x_error_handlers() {
@@ -65,9 +92,9 @@ void install_x_error_handlers() {
   XSetIOErrorHandler(on_display_lost);
 }
 
-void watch_window_for_x_errors(Window window, Display* glut_display,
+void watch_window_for_x_errors(Window window, Display* glut_display, int glx_first_error,
                                std::function<void()> window_gone) {
-  watched = {window, glut_display, std::move(window_gone)};
+  watched = {window, glut_display, glx_first_error, std::move(window_gone)};
 }
 
 bool x_errors_found_window_gone() {

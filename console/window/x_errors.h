@@ -4,9 +4,11 @@
 // live threads and race its ordinary end; these end the process through end_process.
 //
 // A request on the window that fails because the window is gone (a buffer swap's upload or a
-// geometry query still in flight as another program destroys it) is the window's end, whether
-// it comes before or after the destroy is seen. Any other error is no ordinary end: its line on
-// stderr and the display-unusable exit code, at once. A lost connection ends the process at once.
+// geometry query still in flight as another program destroys it, or a property still being set
+// as it is made) is the window's end, whether it comes before or after the destroy is seen. So
+// is GLX's own error for a drawable that has gone, numbered from the extension's first error. Any
+// other error is no ordinary end: its line on stderr and the display-unusable exit code, at once. A
+// lost connection ends the process at once.
 //
 // An error handler may make no requests. On freeglut's connection it does not return either:
 // the GL driver would go on with what the failed request left unset (a window size read from
@@ -22,15 +24,16 @@ namespace console {
 
 enum class XErrorVerdict { window_gone, fatal };
 
-// `window`: the console's window, or 0 before it exists.
-XErrorVerdict judge_x_error(const XErrorEvent& error, Window window);
+// `window`: the console's window, or 0 before it exists; `glx_first_error`: the GLX extension's
+// first error code, or 0 without the extension.
+XErrorVerdict judge_x_error(const XErrorEvent& error, Window window, int glx_first_error);
 
 // Installed before the first connection opens; Xlib's handlers are process-wide.
 void install_x_error_handlers();
 
 // From now on a failed request on `window` that finds it gone is its end: on `glut_display`
 // `window_gone` runs at once (it must not return), on another connection it is recorded.
-void watch_window_for_x_errors(Window window, Display* glut_display,
+void watch_window_for_x_errors(Window window, Display* glut_display, int glx_first_error,
                                std::function<void()> window_gone);
 
 // Whether a request on the keyboard's connection has found the window gone.

@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "console/window/fixed_size_hints.h"
+#include "console/window/new_window_hook.h"
 
 namespace console {
 
@@ -15,16 +15,27 @@ XWindowConnection::~XWindowConnection() {
   if (display_) XCloseDisplay(display_);
 }
 
-bool XWindowConnection::open(const char* display_name, Window window) {
-  display_ = XOpenDisplay(display_name);
-  window_ = window;
+bool XWindowConnection::open() {
+  // freeglut opens the display that DISPLAY names.
+  display_ = XOpenDisplay(nullptr);
+  if (!display_) return false;
   // Held keys repeat as presses without releases between them.
   XkbSetDetectableAutoRepeat(display_, True, nullptr);
+  return true;
+}
+
+int XWindowConnection::first_error_of_extension(const char* name) {
+  int major_opcode = 0, first_event = 0, first_error = 0;
+  return XQueryExtension(display_, name, &major_opcode, &first_event, &first_error) ? first_error
+                                                                                    : 0;
+}
+
+void XWindowConnection::watch(Window window) {
+  window_ = window;
   XSelectInput(
       display_, window_,
       KeyPressMask | KeyReleaseMask | ExposureMask | FocusChangeMask | StructureNotifyMask);
   XFlush(display_);
-  return true;
 }
 
 void XWindowConnection::drain(const Handlers& handlers) {
@@ -67,6 +78,11 @@ void XWindowConnection::await_event(std::chrono::microseconds timeout) {
   const timespec limit{static_cast<time_t>(timeout.count() / 1'000'000),
                        static_cast<long>(timeout.count() % 1'000'000 * 1000)};
   ppoll(&connection, 1, &limit, nullptr);
+}
+
+bool XWindowConnection::destroyed_yet() {
+  XEvent event;
+  return XCheckTypedWindowEvent(display_, window_, DestroyNotify, &event);
 }
 
 void XWindowConnection::fix_size(int width, int height) {

@@ -35,13 +35,24 @@ class XWindowConnection {
   XWindowConnection& operator=(const XWindowConnection&) = delete;
   ~XWindowConnection();
 
-  bool open(const char* display_name, Window window);
+  // Opens the connection to the display that freeglut's connection is to; false when the
+  // display refuses it.
+  bool open();
+  // The extension's first error code, or 0 when the display has no such extension.
+  int first_error_of_extension(const char* name);
+  // From now on the connection sees `window`'s events.
+  void watch(Window window);
+
   // Handles every event that has arrived.
   void drain(const Handlers& handlers);
   // The key presses and releases handled so far.
   std::uint64_t key_events_handled() const { return key_events_handled_; }
   // Waits up to `timeout` for an event to be waiting on the connection.
   void await_event(std::chrono::microseconds timeout);
+  // Whether the window's destruction has arrived, reading what has, without handling the rest.
+  bool destroyed_yet();
+  // The descriptor that becomes readable as more arrives.
+  int descriptor() const { return ConnectionNumber(display_); }
 
   // The frame cannot be resized by dragging; full screen lifts that.
   void fix_size(int width, int height);

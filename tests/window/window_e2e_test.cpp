@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/render/frame_rasteriser.h"
+#include "tests/window/private_display.h"
 #include "tests/window/program_process.h"
 #include "tests/window/test_page.h"
 #include "tests/window/x_test_display.h"
@@ -49,26 +50,6 @@ bool wait_for_size_in(XTestDisplay& x, Window window, int width, int height) {
   }
   return false;
 }
-
-// An X server of the test's own, beside the one the test runs on: it can have another screen,
-// and it can go.
-class PrivateDisplay {
- public:
-  explicit PrivateDisplay(const char* screen = "1024x768x24")
-      : server_(std::in_place,
-                std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", screen,
-                                         "-nolisten", "tcp", "-noreset"}) {
-    const auto number = server_->wait_for_line([](auto& l) { return !l.empty(); }, patience);
-    if (number) name_ = ":" + server_->lines()[*number];
-  }
-  // Empty when the server did not start.
-  const std::string& name() const { return name_; }
-  void end() { server_.reset(); }
-
- private:
-  std::optional<ProgramProcess> server_;
-  std::string name_;
-};
 
 class WindowProgram : public ::testing::Test {
  protected:
@@ -610,7 +591,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LostDisplayCase{"InPresentFrame", "present", 0, false},
                       LostDisplayCase{"InAKeyFlood", "echo", 4000, false},
                       LostDisplayCase{"WindowsConnectionEndedAtAPage", "wait", 0, true},
-                      LostDisplayCase{"WindowsConnectionEndedInPresentFrame", "present", 0, true}),
+                      LostDisplayCase{"WindowsConnectionEndedInPresentFrame", "present", 0, true},
+                      LostDisplayCase{"WindowsConnectionEndedInAKeyFlood", "echo", 4000, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FullScreenCase {

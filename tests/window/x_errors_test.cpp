@@ -34,7 +34,7 @@ TEST(XErrorVerdicts, OnlyTheWindowFoundGoneIsItsEnd) {
     error.error_code = c.error_code;
     error.resourceid = c.on_the_window ? window : window + 1;
     if (!c.window_known) error.resourceid = 0;
-    EXPECT_EQ(judge_x_error(error, c.window_known ? window : 0), c.verdict) << c.name;
+    EXPECT_EQ(judge_x_error(error, c.window_known ? window : 0, 0), c.verdict) << c.name;
   }
 }
 
@@ -51,7 +51,7 @@ constexpr int not_recorded = 19;
   Display* keyboard = XOpenDisplay(nullptr);
   if (!glut || !keyboard) _exit(2);
   const Window window = XCreateSimpleWindow(glut, DefaultRootWindow(glut), 0, 0, 16, 16, 0, 0, 0);
-  watch_window_for_x_errors(window, glut, [] { _exit(window_gone_ran); });
+  watch_window_for_x_errors(window, glut, 0, [] { _exit(window_gone_ran); });
   XDestroyWindow(glut, window);
   XSync(glut, False);
   Display* asking = on_glut_connection ? glut : keyboard;

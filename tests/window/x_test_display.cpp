@@ -132,6 +132,47 @@ void XTestDisplay::kill_client(Window window) {
   XSync(display_, False);
 }
 
+void XTestDisplay::watch_new_windows() {
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  XSync(display_, False);
+}
+
+std::optional<Window> XTestDisplay::destroy_when_named(const std::string& title,
+                                                       std::chrono::milliseconds delay,
+                                                       std::chrono::milliseconds timeout) {
+  const auto named = [&](Window window) {
+    char* name = nullptr;
+    const bool is = XFetchName(display_, window, &name) && name && title == name;
+    if (name) XFree(name);
+    return is;
+  };
+  const Atom wm_name = XInternAtom(display_, "WM_NAME", False);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::optional<Window> found;
+  while (!found && std::chrono::steady_clock::now() < deadline) {
+    if (XPending(display_) == 0) {
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      poll(&connection, 1, 5);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_)) {
+      // The name may come before the selection takes effect: look once the selection is in.
+      XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
+      XSync(display_, False);
+      if (named(event.xcreatewindow.window)) found = event.xcreatewindow.window;
+    } else if (event.type == PropertyNotify && event.xproperty.atom == wm_name &&
+               named(event.xproperty.window)) {
+      found = event.xproperty.window;
+    }
+  }
+  if (!found) return std::nullopt;
+  std::this_thread::sleep_for(delay);
+  destroy(*found);
+  return found;
+}
+
 void XTestDisplay::manage_windows() {
   XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
   XSync(display_, False);

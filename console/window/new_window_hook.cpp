@@ -1,4 +1,4 @@
-#include "console/window/fixed_size_hints.h"
+#include "console/window/new_window_hook.h"
 
 #include <dlfcn.h>
 
@@ -7,8 +7,7 @@
 namespace console {
 namespace {
 
-int fixed_width = 0;
-int fixed_height = 0;
+NewWindowHook hook;
 
 }  // namespace
 
@@ -18,18 +17,18 @@ void add_fixed_size(XSizeHints& hints, int width, int height) {
   hints.min_height = hints.max_height = height;
 }
 
-void fix_size_of_new_windows(int width, int height) {
-  fixed_width = width;
-  fixed_height = height;
+void hook_new_windows(NewWindowHook new_hook) {
+  hook = std::move(new_hook);
 }
 
 }  // namespace console
 
-// freeglut maps its window inside glutCreateWindow and waits there until it is shown, with the
-// size hints it sets through this call; a window manager reads the hints when it takes the
-// window on, and some never again (they go on offering resize and maximise). This definition,
-// which freeglut's call reaches before Xlib's, adds the fixed size to those hints, so that no
-// hints without it are ever shown.
+// freeglut sets a new window's properties through this call just after creating it, then maps
+// it and waits inside glutCreateWindow until it is shown. A window manager reads the size hints
+// when it takes the window on, and some never again (they go on offering resize and maximise):
+// this definition, which freeglut's call reaches before Xlib's, adds the fixed size to them, so
+// that no hints without it are ever shown. The same call is the console's first sight of the
+// window's id.
 extern "C" void XSetWMProperties(Display* display, Window window, XTextProperty* window_name,
                                  XTextProperty* icon_name, char** argv, int argc,
                                  XSizeHints* normal_hints, XWMHints* wm_hints,
@@ -37,9 +36,13 @@ extern "C" void XSetWMProperties(Display* display, Window window, XTextProperty*
   using Function = decltype(&XSetWMProperties);
   static const auto xlib = reinterpret_cast<Function>(dlsym(RTLD_NEXT, "XSetWMProperties"));
   if (!xlib) console::end_window_cannot_open("no XSetWMProperties in Xlib to forward to");
+  if (const auto made = std::move(console::hook.made)) {
+    console::hook.made = nullptr;
+    made(display, window);
+  }
   XSizeHints hints = normal_hints ? *normal_hints : XSizeHints{};
-  if (console::fixed_width > 0) {
-    console::add_fixed_size(hints, console::fixed_width, console::fixed_height);
+  if (console::hook.width > 0) {
+    console::add_fixed_size(hints, console::hook.width, console::hook.height);
     normal_hints = &hints;
   }
   xlib(display, window, window_name, icon_name, argv, argc, normal_hints, wm_hints, class_hints);
