@@ -10,6 +10,7 @@ namespace console {
 namespace {
 
 std::atomic<bool> in_signal_handler{false};
+std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
 }  // namespace
 
@@ -31,6 +32,11 @@ void write_error_line(std::initializer_list<std::string_view> parts) noexcept {
 }
 
 void end_process(ExitCode code, std::initializer_list<std::string_view> line) noexcept {
+  // Two threads may find the same end at once (a lost display on both connections): the first
+  // one's end is the process's, and the others wait for it.
+  if (ending.test_and_set()) {
+    for (;;) pause();
+  }
   if (line.size() > 0) write_error_line(line);
   if (!in_signal_handler.load()) std::fflush(nullptr);
   _exit(static_cast<int>(code));

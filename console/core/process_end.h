@@ -28,7 +28,8 @@ enum class ExitCode : int {
 // signal handler and with no memory left.
 void write_error_line(std::initializer_list<std::string_view> parts) noexcept;
 
-// Writes its line, if it has one, flushes stdio's streams and leaves with `code`.
+// Writes its line, if it has one, flushes stdio's streams and leaves with `code`. Only the
+// first call ends the process; a thread that calls it after that waits for that end.
 [[noreturn]] void end_process(ExitCode code,
                               std::initializer_list<std::string_view> line = {}) noexcept;
 

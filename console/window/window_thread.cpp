@@ -3,11 +3,8 @@
 #include <GL/glew.h>
 // glew.h comes first.
 #include <GL/freeglut.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -87,8 +84,6 @@ class WindowThread {
   Display* glut_display_ = nullptr;
   XWindowConnection connection_;
   NewWindowWatch new_window_watch_;
-  // The first of the threads that finds the window gone carries out its end.
-  std::atomic_flag window_end_claimed_ = ATOMIC_FLAG_INIT;
   GlPresenter presenter_;
   DisplayMode mode_ = DisplayMode::window;
   int width_ = frame_width;
@@ -174,14 +169,10 @@ void WindowThread::watch_new_window(Display* glut_display, Window window) {
   watch_window_for_x_errors(window, glut_display_, connection_.first_error_of_extension("GLX"),
                             [] { current->without_window(); });
   connection_.watch(window);
-  new_window_watch_.start(connection_, [this] {
-    // A window killed with its client (xkill) has had that connection closed first: the display
-    // is lost. freeglut's connection is the window thread's alone, so the watch only looks at
-    // its socket.
-    pollfd glut{ConnectionNumber(glut_display_), POLLRDHUP, 0};
-    if (poll(&glut, 1, 0) > 0 && (glut.revents & (POLLRDHUP | POLLHUP))) end_display_lost();
-    without_window();
-  });
+  // A window killed with its client (xkill) is a lost display instead: the window thread, which
+  // is reading or writing freeglut's connection until the window is shown, finds it closed
+  // before the housekeeping thread can end the process.
+  new_window_watch_.start(connection_, [this] { without_window(); });
 }
 
 void WindowThread::drain_x_events() {
@@ -299,9 +290,6 @@ void WindowThread::window_gone() {
 // critical error, which has no window to show its box in: its text goes to stderr, and the
 // process ends at once.
 void WindowThread::without_window() {
-  if (window_end_claimed_.test_and_set()) {
-    for (;;) ::pause();
-  }
   con_.request_stop();
   while (!critical_box::raised()) std::this_thread::sleep_for(gone_window_check);
   end_with_critical_error_line(ExitCode::ordinary, critical_box::title(), critical_box::text());

@@ -1,6 +1,7 @@
 #include "console/window/x_errors.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 
 #include "console/window/display_unusable.h"
@@ -90,6 +91,9 @@ XErrorVerdict judge_x_error(const XErrorEvent& error, Window window, int glx_fir
 void install_x_error_handlers() {
   XSetErrorHandler(on_x_error);
   XSetIOErrorHandler(on_display_lost);
+  // A write to a connection that the server has closed would raise SIGPIPE and kill the process
+  // with nothing said; ignored, the write fails and the loss reaches on_display_lost.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void watch_window_for_x_errors(Window window, Display* glut_display, int glx_first_error,

@@ -28,7 +28,8 @@ enum class XErrorVerdict { window_gone, fatal };
 // first error code, or 0 without the extension.
 XErrorVerdict judge_x_error(const XErrorEvent& error, Window window, int glx_first_error);
 
-// Installed before the first connection opens; Xlib's handlers are process-wide.
+// Installed before the first connection opens; Xlib's handlers are process-wide, and so is the
+// SIGPIPE that a write to a closed connection would raise, which they ignore.
 void install_x_error_handlers();
 
 // From now on a failed request on `window` that finds it gone is its end: on `glut_display`

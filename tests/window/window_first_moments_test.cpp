@@ -1,9 +1,12 @@
 // The window's first moments, each on a private display of its own: a window destroyed by
-// another program as it appears, before the program's first page is shown, with a window
-// manager and without one; and a display that refuses the keyboard's connection.
+// another program, or its connection ended, as it appears, before the program's first page is
+// shown, with a window manager and without one; and a display that refuses the keyboard's
+// connection.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,35 +24,59 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-class DestroyedAsItAppears : public ::testing::TestWithParam<bool> {};
+struct AppearanceCase {
+  const char* name;
+  bool window_manager;
+  bool kill_client;  // xkill: the server ends the connection the window was made on
+  int exit_code;
+  const char* error_output;
+};
+// Test listings name the case, not its fields.
+void PrintTo(const AppearanceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
-// The window is destroyed at moments from before freeglut asks to show it until just after it is
-// shown; under a window manager, freeglut may still be waiting for it to be shown.
-TEST_P(DestroyedAsItAppears, EndsTheProgramWithExitCodeZeroAndNothingToSay) {
+class EndedAsItAppears : public ::testing::TestWithParam<AppearanceCase> {};
+
+// The window goes at moments from before freeglut asks to show it until just after it is shown;
+// under a window manager freeglut may still be waiting for it to be shown.
+TEST_P(EndedAsItAppears, EndsTheProgramAtOnceEveryTime) {
   // The window is gone before the test's own requests on it.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   PrivateDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no private display";
-  if (GetParam()) {
+  if (GetParam().window_manager) {
     ASSERT_TRUE(display.start_window_manager()) << "no window manager";
   }
   XTestDisplay x(display.name().c_str());
   x.watch_new_windows();
-  for (const int delay : {0, 1, 3, 10, 30}) {
+  for (const int delay : {0, 1, 2, 3, 4, 5, 6, 8, 10, 30}) {
     for (int run = 1; run <= 2; ++run) {
       const std::string at = std::to_string(delay) + " ms, run " + std::to_string(run);
       ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"}, {display.environment()});
-      ASSERT_TRUE(x.destroy_when_named("Untitled", milliseconds(delay), patience)) << at;
-      EXPECT_EQ(program.wait_for_exit(patience), 0) << at;
-      EXPECT_EQ(program.error_output(), "") << at;
+      const std::optional<Window> window = x.when_named("Untitled", milliseconds(delay), patience);
+      ASSERT_TRUE(window) << at;
+      if (GetParam().kill_client) {
+        x.kill_client(*window);
+      } else {
+        x.destroy(*window);
+      }
+      EXPECT_EQ(program.wait_for_exit(patience), GetParam().exit_code) << at;
+      EXPECT_EQ(program.error_output(), GetParam().error_output) << at;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, DestroyedAsItAppears, ::testing::Values(false, true),
-                         [](const auto& info) {
-                           return std::string(info.param ? "UnderOpenbox" : "NoWindowManager");
-                         });
+constexpr const char* lost_display = "The console window lost its display\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, EndedAsItAppears,
+    ::testing::Values(AppearanceCase{"DestroyedWithNoWindowManager", false, false, 0, ""},
+                      AppearanceCase{"DestroyedUnderOpenbox", true, false, 0, ""},
+                      AppearanceCase{"ClientKilledWithNoWindowManager", false, true, 1,
+                                     lost_display},
+                      AppearanceCase{"ClientKilledUnderOpenbox", true, true, 1, lost_display}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Xvfb counts itself among its clients: with 62 held by the test, the program's first
 // connection is the last one it takes.

@@ -13,7 +13,7 @@ namespace {
 
 struct VerdictCase {
   const char* name;
-  unsigned char error_code;
+  int error_code;
   bool on_the_window;
   bool window_known;
   XErrorVerdict verdict;
@@ -21,9 +21,15 @@ struct VerdictCase {
 
 TEST(XErrorVerdicts, OnlyTheWindowFoundGoneIsItsEnd) {
   constexpr Window window = 0x400002;
+  // GLX's errors are numbered from the extension's first one, which a display gives.
+  constexpr int glx = 160;
   for (const VerdictCase& c : {
            VerdictCase{"the window gone", BadWindow, true, true, XErrorVerdict::window_gone},
            VerdictCase{"its drawable gone", BadDrawable, true, true, XErrorVerdict::window_gone},
+           VerdictCase{"its GLX drawable gone", glx + 2, true, true, XErrorVerdict::window_gone},
+           VerdictCase{"its GLX window gone", glx + 12, true, true, XErrorVerdict::window_gone},
+           VerdictCase{"a GLX context gone", glx + 0, true, true, XErrorVerdict::fatal},
+           VerdictCase{"another GLX drawable gone", glx + 2, false, true, XErrorVerdict::fatal},
            VerdictCase{"another drawable gone", BadDrawable, false, true, XErrorVerdict::fatal},
            VerdictCase{"another window gone", BadWindow, false, true, XErrorVerdict::fatal},
            VerdictCase{"a wrong request on the window", BadMatch, true, true, XErrorVerdict::fatal},
@@ -31,11 +37,16 @@ TEST(XErrorVerdicts, OnlyTheWindowFoundGoneIsItsEnd) {
            VerdictCase{"before the window exists", BadWindow, true, false, XErrorVerdict::fatal},
        }) {
     XErrorEvent error{};
-    error.error_code = c.error_code;
+    error.error_code = static_cast<unsigned char>(c.error_code);
     error.resourceid = c.on_the_window ? window : window + 1;
     if (!c.window_known) error.resourceid = 0;
-    EXPECT_EQ(judge_x_error(error, c.window_known ? window : 0, 0), c.verdict) << c.name;
+    EXPECT_EQ(judge_x_error(error, c.window_known ? window : 0, glx), c.verdict) << c.name;
   }
+  XErrorEvent glx_drawable_gone{};
+  glx_drawable_gone.error_code = glx + 2;
+  glx_drawable_gone.resourceid = window;
+  EXPECT_EQ(judge_x_error(glx_drawable_gone, window, 0), XErrorVerdict::fatal)
+      << "a display without GLX has no such error";
 }
 
 // Exit codes of the child processes below, none of them the console's own.

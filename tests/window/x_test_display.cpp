@@ -137,9 +137,9 @@ void XTestDisplay::watch_new_windows() {
   XSync(display_, False);
 }
 
-std::optional<Window> XTestDisplay::destroy_when_named(const std::string& title,
-                                                       std::chrono::milliseconds delay,
-                                                       std::chrono::milliseconds timeout) {
+std::optional<Window> XTestDisplay::when_named(const std::string& title,
+                                               std::chrono::milliseconds delay,
+                                               std::chrono::milliseconds timeout) {
   const auto named = [&](Window window) {
     char* name = nullptr;
     const bool is = XFetchName(display_, window, &name) && name && title == name;
@@ -167,9 +167,7 @@ std::optional<Window> XTestDisplay::destroy_when_named(const std::string& title,
       found = event.xproperty.window;
     }
   }
-  if (!found) return std::nullopt;
-  std::this_thread::sleep_for(delay);
-  destroy(*found);
+  if (found) std::this_thread::sleep_for(delay);
   return found;
 }
 

@@ -49,14 +49,13 @@ class XTestDisplay {
   void destroy(Window window);
   // What xkill does: the server ends the connection of the window's client.
   void kill_client(Window window);
-  // Sees every top-level window made from now on, for destroy_when_named.
+  // Sees every top-level window made from now on, for when_named.
   void watch_new_windows();
-  // Waits for a window made since watch_new_windows to be named `title`, and destroys it `delay`
-  // after: what a script or a window rule may do to a window as it appears. Which window, or
-  // none. Requests on windows that are gone by then fail: set an error handler that lets them.
-  std::optional<Window> destroy_when_named(const std::string& title,
-                                           std::chrono::milliseconds delay,
-                                           std::chrono::milliseconds timeout);
+  // Waits for a window made since watch_new_windows to be named `title`, then `delay` more: for
+  // what a script or a window rule may do to a window as it appears. Which window, or none.
+  // Requests on a window that is gone by then fail: set an error handler that lets them.
+  std::optional<Window> when_named(const std::string& title, std::chrono::milliseconds delay,
+                                   std::chrono::milliseconds timeout);
   // Takes the window manager's part: from now on a top-level window is shown only when
   // grant_map_request lets it.
   void manage_windows();
