@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 // glew.h comes first.
 #include <GL/freeglut.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -169,10 +170,14 @@ void WindowThread::watch_new_window(Display* glut_display, Window window) {
   watch_window_for_x_errors(window, glut_display_, connection_.first_error_of_extension("GLX"),
                             [] { current->without_window(); });
   connection_.watch(window);
-  // A window killed with its client (xkill) is a lost display instead: the window thread, which
-  // is reading or writing freeglut's connection until the window is shown, finds it closed
-  // before the housekeeping thread can end the process.
-  new_window_watch_.start(connection_, [this] { without_window(); });
+  new_window_watch_.start(connection_, [this] {
+    // A window killed with its client (xkill) is a lost display instead: the server closes the
+    // client's connection before it destroys the window. freeglut's connection is the window
+    // thread's alone, so the watch only looks at its socket.
+    pollfd glut{ConnectionNumber(glut_display_), POLLRDHUP, 0};
+    if (poll(&glut, 1, 0) > 0 && (glut.revents & (POLLRDHUP | POLLHUP)) != 0) end_display_lost();
+    without_window();
+  });
 }
 
 void WindowThread::drain_x_events() {
