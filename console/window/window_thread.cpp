@@ -291,9 +291,9 @@ void WindowThread::window_gone() {
 
 // The window has gone: the same stop as Ctrl+Break, which the housekeeping thread carries out
 // once the other threads have acknowledged it, even while the window thread is still inside
-// freeglut. Until then the window thread only waits for a
-// critical error, which has no window to show its box in: its text goes to stderr, and the
-// process ends at once.
+// freeglut. Until then the thread that found the window gone (the window thread, or the new
+// window's watch) only waits for a critical error, which has no window to show its box in: its
+// text goes to stderr, and the process ends at once.
 void WindowThread::without_window() {
   con_.request_stop();
   while (!critical_box::raised()) std::this_thread::sleep_for(gone_window_check);
