@@ -16,7 +16,7 @@ enum class Allocation : int {
   window_texture = 5,
 };
 
-// The platform that shows critical boxes; set once the console exists.
+// The platform that shows critical boxes: a console sets its own as it is built.
 void set_critical_error_platform(Platform* platform);
 // Unless another platform has been set since.
 void forget_critical_error_platform(Platform* platform);

@@ -28,9 +28,10 @@ void select_extended_precision() {
 #endif
 }
 
-// A division by zero on this thread becomes the critical error "Division by zero".
-void install_division_by_zero_trap(Platform& platform) {
-  set_critical_error_platform(&platform);
+// The handler is the whole process's: an integer division by zero on any thread becomes the
+// critical error "Division by zero", a floating-point one only on this thread, whose trap on it
+// is enabled here.
+void install_division_by_zero_trap() {
   struct sigaction action {};
   action.sa_handler = on_arithmetic_trap;
   sigemptyset(&action.sa_mask);
@@ -43,7 +44,7 @@ void install_division_by_zero_trap(Platform& platform) {
 
 void run_game_thread(ConsoleControl& control, const Program& program) {
   select_extended_precision();
-  install_division_by_zero_trap(control.platform());
+  install_division_by_zero_trap();
   try {
     program(control.console());
     // A program that simply returns has ended too.
