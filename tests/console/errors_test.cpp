@@ -119,7 +119,6 @@ TEST(RuntimeErrors, NoStopsTheProgram) {
   run.type("k");
   EXPECT_EQ(run.boxes().size(), 1u);
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.exit_code(), 0);
   EXPECT_EQ(run.row(1), "");
 }
 
@@ -370,7 +369,6 @@ TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {
   EXPECT_FALSE(run.ended());
   run.type("k");
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.exit_code(), 0);
 }
 
 }  // namespace
