@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <csignal>
+#include <new>
 
 #include "console/core/critical_errors.h"
 #include "console/core/process_end.h"
@@ -51,6 +52,8 @@ void run_game_thread(ConsoleControl& control, const Program& program) {
     control.request_stop();
     control.console().check_events();
   } catch (const ProgramStopped&) {
+  } catch (const std::bad_alloc&) {
+    out_of_memory(Allocation::program_steps);
   }
 }
 

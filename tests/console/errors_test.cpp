@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <chrono>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -183,9 +184,24 @@ TEST(CriticalErrors, AfterTheConsoleAndItsPlatformAreGoneEndTheProcessWithExitCo
 }
 
 TEST(CriticalErrors, OutOfMemoryNamesTheAllocation) {
-  EXPECT_EXIT({ HeadlessRun run([](Console&) { out_of_memory(Allocation::frame_buffer); }); },
-              ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
-              "Critical Error #4: Out of memory");
+  struct Case {
+    const char* name;
+    void (*program)(Console&);
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{"the frame buffer", [](Console&) { out_of_memory(Allocation::frame_buffer); },
+             "Critical Error #4: Out of memory"},
+        Case{"any allocation in the program's steps",
+             [](Console& con) {
+               con.step(1);
+               throw std::bad_alloc();
+             },
+             "Critical Error #6: Out of memory"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT({ HeadlessRun run(c.program); },
+                ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code), c.line);
+  }
 }
 
 // The recording platform that the console's unit tests run on ends the process as the

@@ -549,10 +549,24 @@ TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
 }
 
-TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
-  start("out_of_memory", " Critical Error #4 ");
+struct OutOfMemoryCase {
+  const char* name;
+  const char* scenario;
+  int allocation;  // the number in the box's title
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const OutOfMemoryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OutOfMemory : public WindowProgram, public ::testing::WithParamInterface<OutOfMemoryCase> {};
+
+TEST_P(OutOfMemory, ShowsACriticalBoxWithOneButtonThenEndsWithExitCodeZero) {
+  const std::string title = " Critical Error #" + std::to_string(GetParam().allocation) + " ";
+  start(GetParam().scenario, title);
+  const int title_row = wait_for_text(title);
   const int row = wait_for_text("Out of memory");
-  EXPECT_GT(row, 0);
+  EXPECT_GT(row, title_row);
   const int button_row = wait_for_text("[ OK ]");
   EXPECT_GT(button_row, row);
   const auto picture = x_.capture_frame(window_);
@@ -560,7 +574,13 @@ TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
   EXPECT_EQ(picture_row(*picture, button_row).find("[ No ]"), std::string::npos) << "one button";
   ASSERT_TRUE(xdotool("key Return"));
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
+  EXPECT_EQ(program_->error_output(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, OutOfMemory,
+                         ::testing::Values(OutOfMemoryCase{"FrameBuffer", "out_of_memory", 4},
+                                           OutOfMemoryCase{"AllocationInAStep", "bad_alloc", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LostDisplayCase {
   const char* name;

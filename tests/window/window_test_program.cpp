@@ -9,8 +9,8 @@
 //
 // Scenarios: echo (the loop above), wait (wait_for_key over and over), present (present_frame
 // over and over, reporting key codes), error (a run-time error, then echo), end (end_program),
-// out_of_memory (a critical error), late_critical (a critical error at SIGUSR1, with no step
-// between: a stop that comes first is not acknowledged).
+// out_of_memory (a critical error), bad_alloc (a step whose allocation fails), late_critical (a
+// critical error at SIGUSR1, with no step between: a stop that comes first is not acknowledged).
 //
 // Usage: window_test_program SCENARIO
 
@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,10 @@ void run(Console& con, std::string_view scenario) {
   }
   if (scenario == "end") con.end_program();
   if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::frame_buffer);
+  if (scenario == "bad_alloc") {
+    con.step(2);
+    throw std::bad_alloc();
+  }
   if (scenario == "late_critical") {
     report("waiting");
     int signal = 0;
