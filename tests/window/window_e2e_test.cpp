@@ -553,6 +553,7 @@ struct OutOfMemoryCase {
   const char* name;
   const char* scenario;
   int allocation;  // the number in the box's title
+  bool exhausts;   // memory really runs out, at a key typed once the test page is shown
 };
 // Test listings name the case, not its bytes.
 void PrintTo(const OutOfMemoryCase& c, std::ostream* out) {
@@ -561,10 +562,21 @@ void PrintTo(const OutOfMemoryCase& c, std::ostream* out) {
 
 class OutOfMemory : public WindowProgram, public ::testing::WithParamInterface<OutOfMemoryCase> {};
 
+// With no memory left, nothing on the way from the failed allocation to the box may ask for any.
 TEST_P(OutOfMemory, ShowsACriticalBoxWithOneButtonThenEndsWithExitCodeZero) {
+#if defined(__SANITIZE_THREAD__)
+  // ThreadSanitizer's allocator ends the process when the address space runs out.
+  if (GetParam().exhausts) GTEST_SKIP() << "no failing allocation under ThreadSanitizer";
+#endif
   const std::string title = " Critical Error #" + std::to_string(GetParam().allocation) + " ";
-  start(GetParam().scenario, title);
+  if (GetParam().exhausts) {
+    start(GetParam().scenario);
+    ASSERT_TRUE(xdotool("key a"));
+  } else {
+    start(GetParam().scenario, title);
+  }
   const int title_row = wait_for_text(title);
+  ASSERT_GT(title_row, 0) << "no box";
   const int row = wait_for_text("Out of memory");
   EXPECT_GT(row, title_row);
   const int button_row = wait_for_text("[ OK ]");
@@ -577,10 +589,12 @@ TEST_P(OutOfMemory, ShowsACriticalBoxWithOneButtonThenEndsWithExitCodeZero) {
   EXPECT_EQ(program_->error_output(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, OutOfMemory,
-                         ::testing::Values(OutOfMemoryCase{"FrameBuffer", "out_of_memory", 4},
-                                           OutOfMemoryCase{"AllocationInAStep", "bad_alloc", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Window, OutOfMemory,
+    ::testing::Values(OutOfMemoryCase{"FrameBuffer", "out_of_memory", 4, false},
+                      OutOfMemoryCase{"AllocationInAStep", "bad_alloc", 6, false},
+                      OutOfMemoryCase{"NoMemoryLeftInAStep", "exhausted_memory", 6, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LostDisplayCase {
   const char* name;

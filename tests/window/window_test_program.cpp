@@ -9,8 +9,9 @@
 //
 // Scenarios: echo (the loop above), wait (wait_for_key over and over), present (present_frame
 // over and over, reporting key codes), error (a run-time error, then echo), end (end_program),
-// out_of_memory (a critical error), bad_alloc (a step whose allocation fails), late_critical (a
-// critical error at SIGUSR1, with no step between: a stop that comes first is not acknowledged).
+// out_of_memory (a critical error), bad_alloc (a step whose allocation fails), exhausted_memory
+// (after a key, a step whose allocation fails with no memory left), late_critical (a critical
+// error at SIGUSR1, with no step between: a stop that comes first is not acknowledged).
 //
 // Usage: window_test_program SCENARIO
 
@@ -26,6 +27,7 @@
 #include "console/core/critical_errors.h"
 #include "console/core/page_helpers.h"
 #include "console/window/window_program.h"
+#include "tests/window/memory_exhaustion.h"
 #include "tests/window/test_page.h"
 
 namespace {
@@ -92,6 +94,18 @@ void run(Console& con, std::string_view scenario) {
   if (scenario == "bad_alloc") {
     con.step(2);
     throw std::bad_alloc();
+  }
+  if (scenario == "exhausted_memory") {
+    // Once a key has gone down and up in the window, through both of its connections to the
+    // display, which fetch their keyboard maps at the first key.
+    con.step(3);
+    console::await_key(con);
+    for (con.step(4); con.read_key_code() >= 0; con.yield_for_key()) con.check_events();
+    con.step(5);
+    console::testing::exhaust_memory();
+    con.step(6);
+    // The text has no memory to live in.
+    con.print_text(std::string(console::screen_columns, '#'), true);
   }
   if (scenario == "late_critical") {
     report("waiting");
