@@ -151,6 +151,18 @@ TEST(ReturnStack, CallsAndReturnsPair) {
   EXPECT_EQ(run.row(1), "0");
 }
 
+// The stack's room is set aside once: 4,096 nested calls fit, and the next finds it full rather
+// than asking for more.
+TEST(CriticalErrors, ReturnStackHoldsNestedCallsUpToItsRoomThenIsOutOfStackSpace) {
+  testing::ConsoleFixture f;
+  f.con.step(5);
+  for (int call = 0; call < 4096; ++call) f.con.call_sub_step();
+  EXPECT_EQ(f.con.return_stack_depth(), 4096u);
+  EXPECT_EXIT(f.con.call_sub_step(),
+              ::testing::ExitedWithCode(testing::RecordingPlatform::critical_error_exit_code),
+              "Critical Error: Out of stack space");
+}
+
 TEST(CriticalErrors, ReturnStackThatCannotGrowIsOutOfStackSpace) {
   EXPECT_EXIT(
       {
