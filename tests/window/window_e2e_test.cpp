@@ -447,6 +447,7 @@ TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
     ASSERT_TRUE(xdotool(std::string("key ") + GetParam().stop));
   }
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
+  EXPECT_EQ(program_->error_output(), "") << "a critical error ends with exit code 0 too";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(Window, LateCriticalError,
 
 struct BoxCase {
   const char* name;
-  const char* answer;  // xdotool arguments; "click Yes" or "click No" for the mouse
+  // xdotool arguments; "click Yes" or "click No" for the mouse, "close" for the close button
+  const char* answer;
   bool continues;
 };
 // Test listings name the case, not its bytes.
@@ -511,7 +513,9 @@ TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
   EXPECT_GT(wait_for_text("Illegal function call"), title_row);
   EXPECT_GT(wait_for_text("Continue?"), title_row);
   const std::string answer = GetParam().answer;
-  if (starts_with(answer, "click ")) {
+  if (answer == "close") {
+    x_.send_close(window_);
+  } else if (starts_with(answer, "click ")) {
     const std::string label = "[ " + answer.substr(6) + " ]";
     const int row = wait_for_text(label);
     ASSERT_GT(row, 0);
@@ -529,6 +533,7 @@ TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
     EXPECT_EQ(wait_for_page(expected_test_page()), "") << "the box is not gone";
   } else {
     EXPECT_EQ(program_->wait_for_exit(patience), 0);
+    EXPECT_EQ(program_->error_output(), "") << "a critical error ends with exit code 0 too";
     EXPECT_TRUE(reported("continued").empty());
   }
 }
@@ -539,7 +544,8 @@ INSTANTIATE_TEST_SUITE_P(Window, ErrorBox,
                                            BoxCase{"Escape", "Escape", false},
                                            BoxCase{"ClickYes", "click Yes", true},
                                            BoxCase{"ClickNo", "click No", false},
-                                           BoxCase{"CloseButton", "ctrl+Scroll_Lock", false}),
+                                           BoxCase{"CtrlScrollLock", "ctrl+Scroll_Lock", false},
+                                           BoxCase{"CloseButton", "close", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
