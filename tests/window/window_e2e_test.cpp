@@ -3,7 +3,6 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <ostream>
@@ -470,21 +469,17 @@ INSTANTIATE_TEST_SUITE_P(
 class LateCriticalError : public WindowProgram,
                           public ::testing::WithParamInterface<std::string> {};
 
-// The window goes, and before the program has acknowledged the stop it raises a critical error:
-// there is no window left to show its box in, so its text goes to stderr and the process ends
-// at once with the critical error's exit code.
+// The window goes, the window thread requests the stop as it sees it go, and only then, before
+// acknowledging the stop, the program raises a critical error: there is no window left to show
+// its box in, so its text goes to stderr and the process ends at once with the critical error's
+// exit code.
 TEST_P(LateCriticalError, AfterTheWindowHasGoneEndsTheProcessAtOnce) {
   start("late_critical");
-  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "waiting"; }, patience));
   if (GetParam() == "CloseButton") {
     x_.send_close(window_);
   } else {
     x_.destroy(window_);
   }
-  // Time for the window thread to see the window go; later still it would only be less of a
-  // test, never a failure.
-  std::this_thread::sleep_for(milliseconds(300));
-  kill(program_->pid(), SIGUSR1);
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
   EXPECT_EQ(program_->error_output(), "Critical Error #4: Out of memory\n");
 }
