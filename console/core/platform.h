@@ -38,8 +38,8 @@ class Platform {
   virtual bool ask_continue(const std::string& title, const std::string& text) = 0;
 
   // A critical error: shows a box with one button, then ends the process: the window with exit
-  // code 0 once the box is answered; a platform with no box (the headless run's, the tests')
-  // writes it on stderr and ends with exit code 3. Must work without allocating and may be
+  // code 0 once the box is answered; the headless run's and the tests' platforms, which have no
+  // box, write it on stderr and end with exit code 3. Must work without allocating and may be
   // called from a signal handler.
   [[noreturn]] virtual void critical_error(const char* title, const char* text) noexcept = 0;
 };
