@@ -105,8 +105,8 @@ void run(Console& con, std::string_view scenario) {
     con.print_text(std::string(console::screen_columns, '#'), true);
   }
   if (scenario == "late_critical") {
-    // The threads' face of the console shows the stop: any operation of the program's own would
-    // acknowledge it.
+    // The threads' face of the console shows the stop as requested; the program's own shows it
+    // only by acknowledging it.
     const console::ConsoleControl control(con);
     while (!control.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     console::out_of_memory(console::Allocation::frame_buffer);
