@@ -5,7 +5,6 @@
 
 #include "console/core/console.h"
 #include "console/core/key_queues.h"
-#include "console/core/platform.h"
 
 namespace console {
 
@@ -13,9 +12,8 @@ class ConsoleControl {
  public:
   explicit ConsoleControl(Console& con) : con_(con) {}
 
-  // The game thread's entry: the program's face, and the platform it runs on.
+  // The game thread's entry: the program's face.
   Console& console() { return con_; }
-  Platform& platform() { return con_.platform_; }
 
   // The housekeeping thread, about every 16 ms (the headless console runs it on the game thread
   // while the program waits): renders when present_frame asks, and on every second pass under

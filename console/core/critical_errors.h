@@ -7,16 +7,17 @@ namespace console {
 
 class Platform;
 
-// The console's numbered allocations, named in the "Out of memory" box.
+// The numbered allocations, named in the "Out of memory" box.
 enum class Allocation : int {
   text_pages = 1,
   return_stack = 2,
   key_code_queue = 3,
   frame_buffer = 4,
   window_texture = 5,
+  program_steps = 6,  // any that the program's own steps make
 };
 
-// The platform that shows critical boxes; set once the console exists.
+// The platform that shows critical boxes: a console sets its own as it is built.
 void set_critical_error_platform(Platform* platform);
 // Unless another platform has been set since.
 void forget_critical_error_platform(Platform* platform);

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <csignal>
+#include <new>
 
 #include "console/core/critical_errors.h"
 #include "console/core/process_end.h"
@@ -28,9 +29,10 @@ void select_extended_precision() {
 #endif
 }
 
-// A division by zero on this thread becomes the critical error "Division by zero".
-void install_division_by_zero_trap(Platform& platform) {
-  set_critical_error_platform(&platform);
+// The handler is the whole process's: an integer division by zero on any thread becomes the
+// critical error "Division by zero", a floating-point one only on this thread, whose trap on it
+// is enabled here.
+void install_division_by_zero_trap() {
   struct sigaction action {};
   action.sa_handler = on_arithmetic_trap;
   sigemptyset(&action.sa_mask);
@@ -43,13 +45,15 @@ void install_division_by_zero_trap(Platform& platform) {
 
 void run_game_thread(ConsoleControl& control, const Program& program) {
   select_extended_precision();
-  install_division_by_zero_trap(control.platform());
+  install_division_by_zero_trap();
   try {
     program(control.console());
     // A program that simply returns has ended too.
     control.request_stop();
     control.console().check_events();
   } catch (const ProgramStopped&) {
+  } catch (const std::bad_alloc&) {
+    out_of_memory(Allocation::program_steps);
   }
 }
 

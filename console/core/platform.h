@@ -37,8 +37,10 @@ class Platform {
   // The run-time error box with Yes and No; true for Yes.
   virtual bool ask_continue(const std::string& title, const std::string& text) = 0;
 
-  // A critical error: shows a box with one button, then ends the process with exit code 0.
-  // Must work without allocating and may be called from a signal handler.
+  // A critical error: shows a box with one button, then ends the process: the window with exit
+  // code 0 once the box is answered; the headless run's and the tests' platforms, which have no
+  // box, write it on stderr and end with exit code 3. Must work without allocating and may be
+  // called from a signal handler.
   [[noreturn]] virtual void critical_error(const char* title, const char* text) noexcept = 0;
 };
 

@@ -24,8 +24,8 @@ enum class ExitCode : int {
   headless_hang = 4,
 };
 
-// Writes the parts as one line on stderr in one write(2), cut short past 1 KiB. Safe in a
-// signal handler and with no memory left.
+// Writes the parts as one line on stderr, cut short past 1 KiB, going on after a partial or
+// interrupted write(2). Safe in a signal handler and with no memory left.
 void write_error_line(std::initializer_list<std::string_view> parts) noexcept;
 
 // Writes its line, if it has one, flushes stdio's streams and leaves with `code`. Only the

@@ -262,9 +262,6 @@ std::vector<MessageBox> HeadlessRun::boxes() const {
 bool HeadlessRun::ended() const {
   return impl_->ended();
 }
-int HeadlessRun::exit_code() const {
-  return impl_->ended() ? 0 : -1;
-}
 double HeadlessRun::now_ms() const {
   return impl_->now_ms();
 }

@@ -72,8 +72,9 @@ class HeadlessRun {
   void answer_boxes(std::vector<bool> answers);
   std::vector<MessageBox> boxes() const;
 
+  // The program has stopped, where the window's would end the process with exit code 0. (A
+  // critical error ends the test process instead, see above.)
   bool ended() const;
-  int exit_code() const;  // -1 while the program runs
 
   double now_ms() const;  // the virtual process clock
   // The program's face of the console, and its threads' (console/core/console_control.h).

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <chrono>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,7 +120,6 @@ TEST(RuntimeErrors, NoStopsTheProgram) {
   run.type("k");
   EXPECT_EQ(run.boxes().size(), 1u);
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.exit_code(), 0);
   EXPECT_EQ(run.row(1), "");
 }
 
@@ -149,6 +149,18 @@ TEST(ReturnStack, CallsAndReturnsPair) {
   });
   EXPECT_TRUE(run.boxes().empty());
   EXPECT_EQ(run.row(1), "0");
+}
+
+// The stack's room is set aside once: 4,096 nested calls fit, and the next finds it full rather
+// than asking for more.
+TEST(CriticalErrors, ReturnStackHoldsNestedCallsUpToItsRoomThenIsOutOfStackSpace) {
+  testing::ConsoleFixture f;
+  f.con.step(5);
+  for (int call = 0; call < 4096; ++call) f.con.call_sub_step();
+  EXPECT_EQ(f.con.return_stack_depth(), 4096u);
+  EXPECT_EXIT(f.con.call_sub_step(),
+              ::testing::ExitedWithCode(testing::RecordingPlatform::critical_error_exit_code),
+              "Critical Error: Out of stack space");
 }
 
 TEST(CriticalErrors, ReturnStackThatCannotGrowIsOutOfStackSpace) {
@@ -184,9 +196,24 @@ TEST(CriticalErrors, AfterTheConsoleAndItsPlatformAreGoneEndTheProcessWithExitCo
 }
 
 TEST(CriticalErrors, OutOfMemoryNamesTheAllocation) {
-  EXPECT_EXIT({ HeadlessRun run([](Console&) { out_of_memory(Allocation::frame_buffer); }); },
-              ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code),
-              "Critical Error #4: Out of memory");
+  struct Case {
+    const char* name;
+    void (*program)(Console&);
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{"the frame buffer", [](Console&) { out_of_memory(Allocation::frame_buffer); },
+             "Critical Error #4: Out of memory"},
+        Case{"any allocation in the program's steps",
+             [](Console& con) {
+               con.step(1);
+               throw std::bad_alloc();
+             },
+             "Critical Error #6: Out of memory"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT({ HeadlessRun run(c.program); },
+                ::testing::ExitedWithCode(HeadlessRun::critical_error_exit_code), c.line);
+  }
 }
 
 // The recording platform that the console's unit tests run on ends the process as the
@@ -370,7 +397,6 @@ TEST(EndProgram, ShowsItsMessageOnRow25AndStopsAtTheNextKey) {
   EXPECT_FALSE(run.ended());
   run.type("k");
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.exit_code(), 0);
 }
 
 }  // namespace

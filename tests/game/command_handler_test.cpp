@@ -55,7 +55,6 @@ TEST_P(QuitWord, EndsTheGameAtOnceLeavingTheScreenAsTyped) {
   EXPECT_FALSE(game.run().ended());
   game.press_key();
   EXPECT_TRUE(game.run().ended());
-  EXPECT_EQ(game.run().exit_code(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, QuitWord,

@@ -123,7 +123,6 @@ void play_through_solved_ending(GameSession& game) {
   EXPECT_FALSE(game.run().ended());
   game.press_key();
   EXPECT_TRUE(game.run().ended());
-  EXPECT_EQ(game.run().exit_code(), 0);
 }
 
 }  // namespace game_test

@@ -201,7 +201,6 @@ TEST_F(TimedCommand, NoTimeLeftEndsTheGameAtThePrompt) {
   EXPECT_FALSE(game.run().ended());
   game.press_key();
   EXPECT_TRUE(game.run().ended());
-  EXPECT_EQ(game.run().exit_code(), 0);
 }
 
 // The countdown of the frame last shown, blank once the countdown is gone from row 2.

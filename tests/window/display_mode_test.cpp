@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace console {
 namespace {
 
@@ -47,10 +49,30 @@ TEST(DisplayMode, MapsWindowPixelsToFramePixels) {
   EXPECT_FALSE(window_to_frame(rect, 10, 704, x, y));
 }
 
-TEST(DisplayMode, PrescalesByTheLeastWholeFactorCoveringTheScreen) {
-  EXPECT_EQ(sharp_prescale_factor({0, 0, 640, 400}), 1);
-  EXPECT_EQ(sharp_prescale_factor({0, 0, 1024, 768}), 2);
-  EXPECT_EQ(sharp_prescale_factor({0, 0, 1920, 1200}), 3);
+// The factor covers the frame's place both across and down: either may decide, and either may be
+// a whole multiple of the frame or not.
+TEST(DisplayMode, PrescalesByTheLeastWholeFactorCoveringTheFrame) {
+  struct Case {
+    DisplayMode mode;
+    int width, height;
+    int factor;
+  } cases[] = {
+      // The frame's place as multiples of 640 across and 400 down.
+      {DisplayMode::window, 640, 400, 1},                             // 1 x 1
+      {DisplayMode::full_screen_stretched_smooth, 1024, 768, 2},      // 1.6 x 1.92
+      {DisplayMode::full_screen_stretched_smooth, 1920, 1200, 3},     // 3 x 3
+      {DisplayMode::full_screen_stretched_smooth, 1280, 1024, 3},     // 2 x 2.56
+      {DisplayMode::full_screen_stretched_smooth, 1000, 900, 3},      // 1.56 x 2.25
+      {DisplayMode::full_screen_stretched_smooth, 1366, 768, 3},      // 2.13 x 1.92
+      {DisplayMode::full_screen_stretched_smooth, 3440, 1440, 6},     // 5.38 x 3.6
+      {DisplayMode::full_screen_stretched_smooth, 1920, 1000, 3},     // 3 x 2.5
+      {DisplayMode::full_screen_proportional_smooth, 1366, 768, 2},   // 1228x768: 1.92 x 1.92
+      {DisplayMode::full_screen_proportional_smooth, 3440, 1440, 4},  // 2304x1440: 3.6 x 3.6
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(sharp_prescale_factor(frame_rect(c.mode, c.width, c.height)), c.factor);
+  }
 }
 
 }  // namespace

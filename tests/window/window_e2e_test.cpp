@@ -3,7 +3,6 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <ostream>
@@ -428,6 +427,7 @@ TEST_P(StopWays, EndTheProcessAtOnceWithExitCodeZero) {
     ASSERT_TRUE(xdotool(std::string("key ") + GetParam().stop));
   }
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
+  EXPECT_EQ(program_->error_output(), "") << "a critical error ends with exit code 0 too";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,21 +450,17 @@ INSTANTIATE_TEST_SUITE_P(
 class LateCriticalError : public WindowProgram,
                           public ::testing::WithParamInterface<std::string> {};
 
-// The window goes, and before the program has acknowledged the stop it raises a critical error:
-// there is no window left to show its box in, so its text goes to stderr and the process ends
-// at once with the critical error's exit code.
+// The window goes, the window thread requests the stop as it sees it go, and only then, before
+// acknowledging the stop, the program raises a critical error: there is no window left to show
+// its box in, so its text goes to stderr and the process ends at once with the critical error's
+// exit code.
 TEST_P(LateCriticalError, AfterTheWindowHasGoneEndsTheProcessAtOnce) {
   start("late_critical");
-  ASSERT_TRUE(program_->wait_for_line([](auto& l) { return l == "waiting"; }, patience));
   if (GetParam() == "CloseButton") {
     x_.send_close(window_);
   } else {
     x_.destroy(window_);
   }
-  // Time for the window thread to see the window go; later still it would only be less of a
-  // test, never a failure.
-  std::this_thread::sleep_for(milliseconds(300));
-  kill(program_->pid(), SIGUSR1);
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
   EXPECT_EQ(program_->error_output(), "Critical Error #4: Out of memory\n");
 }
@@ -475,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(Window, LateCriticalError,
 
 struct BoxCase {
   const char* name;
-  const char* answer;  // xdotool arguments; "click Yes" or "click No" for the mouse
+  // xdotool arguments; "click Yes" or "click No" for the mouse, "close" for the close button
+  const char* answer;
   bool continues;
 };
 // Test listings name the case, not its bytes.
@@ -492,7 +489,9 @@ TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
   EXPECT_GT(wait_for_text("Illegal function call"), title_row);
   EXPECT_GT(wait_for_text("Continue?"), title_row);
   const std::string answer = GetParam().answer;
-  if (starts_with(answer, "click ")) {
+  if (answer == "close") {
+    x_.send_close(window_);
+  } else if (starts_with(answer, "click ")) {
     const std::string label = "[ " + answer.substr(6) + " ]";
     const int row = wait_for_text(label);
     ASSERT_GT(row, 0);
@@ -510,6 +509,7 @@ TEST_P(ErrorBox, IsAnsweredByKeysAndMouse) {
     EXPECT_EQ(wait_for_page(expected_test_page()), "") << "the box is not gone";
   } else {
     EXPECT_EQ(program_->wait_for_exit(patience), 0);
+    EXPECT_EQ(program_->error_output(), "") << "a critical error ends with exit code 0 too";
     EXPECT_TRUE(reported("continued").empty());
   }
 }
@@ -520,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(Window, ErrorBox,
                                            BoxCase{"Escape", "Escape", false},
                                            BoxCase{"ClickYes", "click Yes", true},
                                            BoxCase{"ClickNo", "click No", false},
-                                           BoxCase{"CloseButton", "ctrl+Scroll_Lock", false}),
+                                           BoxCase{"CtrlScrollLock", "ctrl+Scroll_Lock", false},
+                                           BoxCase{"CloseButton", "close", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
@@ -530,10 +531,36 @@ TEST_F(WindowProgram, EndProgramShowsItsMessageAndEndsAtAKey) {
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
 }
 
-TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
-  start("out_of_memory", " Critical Error #4 ");
+struct OutOfMemoryCase {
+  const char* name;
+  const char* scenario;
+  int allocation;  // the number in the box's title
+  bool exhausts;   // memory really runs out, at a key typed once the test page is shown
+};
+// Test listings name the case, not its bytes.
+void PrintTo(const OutOfMemoryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OutOfMemory : public WindowProgram, public ::testing::WithParamInterface<OutOfMemoryCase> {};
+
+// With no memory left, nothing on the way from the failed allocation to the box may ask for any.
+TEST_P(OutOfMemory, ShowsACriticalBoxWithOneButtonThenEndsWithExitCodeZero) {
+#if defined(__SANITIZE_THREAD__)
+  // ThreadSanitizer's allocator ends the process when the address space runs out.
+  if (GetParam().exhausts) GTEST_SKIP() << "no failing allocation under ThreadSanitizer";
+#endif
+  const std::string title = " Critical Error #" + std::to_string(GetParam().allocation) + " ";
+  if (GetParam().exhausts) {
+    start(GetParam().scenario);
+    ASSERT_TRUE(xdotool("key a"));
+  } else {
+    start(GetParam().scenario, title);
+  }
+  const int title_row = wait_for_text(title);
+  ASSERT_GT(title_row, 0) << "no box";
   const int row = wait_for_text("Out of memory");
-  EXPECT_GT(row, 0);
+  EXPECT_GT(row, title_row);
   const int button_row = wait_for_text("[ OK ]");
   EXPECT_GT(button_row, row);
   const auto picture = x_.capture_frame(window_);
@@ -541,7 +568,15 @@ TEST_F(WindowProgram, OutOfMemoryShowsACriticalBoxWithOneButtonThenEnds) {
   EXPECT_EQ(picture_row(*picture, button_row).find("[ No ]"), std::string::npos) << "one button";
   ASSERT_TRUE(xdotool("key Return"));
   EXPECT_EQ(program_->wait_for_exit(patience), 0);
+  EXPECT_EQ(program_->error_output(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, OutOfMemory,
+    ::testing::Values(OutOfMemoryCase{"FrameBuffer", "out_of_memory", 4, false},
+                      OutOfMemoryCase{"AllocationInAStep", "bad_alloc", 6, false},
+                      OutOfMemoryCase{"NoMemoryLeftInAStep", "exhausted_memory", 6, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LostDisplayCase {
   const char* name;

@@ -9,30 +9,30 @@
 //
 // Scenarios: echo (the loop above), wait (wait_for_key over and over), present (present_frame
 // over and over, reporting key codes), error (a run-time error, then echo), end (end_program),
-// out_of_memory (a critical error), late_critical (a critical error at SIGUSR1, with no step
-// between: a stop that comes first is not acknowledged).
+// out_of_memory (a critical error), bad_alloc (a step whose allocation fails), exhausted_memory
+// (after a key, a step whose allocation fails with no memory left), late_critical (a critical
+// error once a stop has been requested, which it sees without acknowledging it).
 //
 // Usage: window_test_program SCENARIO
 
-#include <pthread.h>
-#include <signal.h>
-
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include "console/core/console_control.h"
 #include "console/core/critical_errors.h"
 #include "console/core/page_helpers.h"
 #include "console/window/window_program.h"
+#include "tests/window/memory_exhaustion.h"
 #include "tests/window/test_page.h"
 
 namespace {
 
 using console::Console;
-
-// Blocked on every thread, so that only the late_critical wait takes it.
-sigset_t late_critical_signal;
 
 void report(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -88,10 +88,27 @@ void run(Console& con, std::string_view scenario) {
   }
   if (scenario == "end") con.end_program();
   if (scenario == "out_of_memory") console::out_of_memory(console::Allocation::frame_buffer);
+  if (scenario == "bad_alloc") {
+    con.step(2);
+    throw std::bad_alloc();
+  }
+  if (scenario == "exhausted_memory") {
+    // Once a key has gone down and up in the window, through both of its connections to the
+    // display, which fetch their keyboard maps at the first key.
+    con.step(3);
+    console::await_key(con);
+    for (con.step(4); con.read_key_code() >= 0; con.yield_for_key()) con.check_events();
+    con.step(5);
+    console::testing::exhaust_memory();
+    con.step(6);
+    // The text has no memory to live in.
+    con.print_text(std::string(console::screen_columns, '#'), true);
+  }
   if (scenario == "late_critical") {
-    report("waiting");
-    int signal = 0;
-    sigwait(&late_critical_signal, &signal);
+    // The threads' face of the console shows the stop as requested; the program's own shows it
+    // only by acknowledging it.
+    const console::ConsoleControl control(con);
+    while (!control.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     console::out_of_memory(console::Allocation::frame_buffer);
   }
   echo_keys(con);
@@ -101,8 +118,5 @@ void run(Console& con, std::string_view scenario) {
 
 int main(int argc, char** argv) {
   const std::string scenario = argc > 1 ? argv[1] : "echo";
-  sigemptyset(&late_critical_signal);
-  sigaddset(&late_critical_signal, SIGUSR1);
-  pthread_sigmask(SIG_BLOCK, &late_critical_signal, nullptr);
   console::run_window_program([scenario](Console& con) { run(con, scenario); });
 }
