@@ -10,6 +10,20 @@
 #include <thread>
 
 namespace console::testing {
+namespace {
+
+// The next event on the connection, waited for until `deadline`; false at the deadline.
+bool next_event(Display* display, XEvent& event, std::chrono::steady_clock::time_point deadline) {
+  while (XPending(display) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, 5);
+  }
+  XNextEvent(display, &event);
+  return true;
+}
+
+}  // namespace
 
 XTestDisplay::XTestDisplay(const char* name) : display_(XOpenDisplay(name)) {
   if (!display_) throw std::runtime_error("no X display: run the test under with_xvfb.sh");
@@ -149,14 +163,7 @@ std::optional<Window> XTestDisplay::when_named(const std::string& title,
   const Atom wm_name = XInternAtom(display_, "WM_NAME", False);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::optional<Window> found;
-  while (!found && std::chrono::steady_clock::now() < deadline) {
-    if (XPending(display_) == 0) {
-      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-      poll(&connection, 1, 5);
-      continue;
-    }
-    XEvent event;
-    XNextEvent(display_, &event);
+  for (XEvent event; !found && next_event(display_, event, deadline);) {
     if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_)) {
       // The name may come before the selection takes effect: look once the selection is in.
       XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
@@ -178,14 +185,7 @@ void XTestDisplay::manage_windows() {
 
 std::optional<XSizeHints> XTestDisplay::grant_map_request(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (XPending(display_) == 0) {
-      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-      poll(&connection, 1, 5);
-      continue;
-    }
-    XEvent event;
-    XNextEvent(display_, &event);
+  for (XEvent event; next_event(display_, event, deadline);) {
     if (event.type == ConfigureRequest) {
       const XConfigureRequestEvent& asked = event.xconfigurerequest;
       XWindowChanges changes{
