@@ -20,10 +20,6 @@ namespace {
 // Upper bounds only: every wait ends as soon as its condition holds.
 constexpr milliseconds patience{10000};
 
-bool ends_with(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 struct AppearanceCase {
   const char* name;
   bool window_manager;
@@ -92,9 +88,9 @@ TEST(DisplayAtItsClientLimit, RefusesTheKeyboardsConnectionAndTheProgramEndsWith
   ProgramProcess program({WINDOW_TEST_PROGRAM, "echo"}, {display.environment()});
   EXPECT_EQ(program.wait_for_exit(patience), 1);
   // The refusal's reason comes first, from Xlib, without a line break of its own.
-  EXPECT_TRUE(ends_with(program.error_output(),
-                        "The console window cannot be opened: no second connection to the "
-                        "display for the keyboard\n"))
+  EXPECT_TRUE(program.error_output().ends_with(
+      "The console window cannot be opened: no second connection to the "
+      "display for the keyboard\n"))
       << program.error_output();
   for (Display* connection : held) XCloseDisplay(connection);
 }

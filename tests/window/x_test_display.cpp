@@ -23,6 +23,13 @@ bool next_event(Display* display, XEvent& event, std::chrono::steady_clock::time
   return true;
 }
 
+bool is_named(Display* display, Window window, const std::string& title) {
+  char* name = nullptr;
+  const bool named = XFetchName(display, window, &name) && name && title == name;
+  if (name) XFree(name);
+  return named;
+}
+
 }  // namespace
 
 XTestDisplay::XTestDisplay(const char* name) : display_(XOpenDisplay(name)) {
@@ -43,14 +50,12 @@ std::optional<Window> XTestDisplay::wait_for_window(const std::string& title,
     XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent, &children, &count);
     std::optional<Window> found;
     for (unsigned i = 0; i < count && !found; ++i) {
-      char* name = nullptr;
       XWindowAttributes attributes;
-      if (XFetchName(display_, children[i], &name) && name && title == name &&
+      if (is_named(display_, children[i], title) &&
           XGetWindowAttributes(display_, children[i], &attributes) &&
           attributes.map_state == IsViewable) {
         found = children[i];
       }
-      if (name) XFree(name);
     }
     if (children) XFree(children);
     if (found) {
@@ -154,12 +159,6 @@ void XTestDisplay::watch_new_windows() {
 std::optional<Window> XTestDisplay::when_named(const std::string& title,
                                                std::chrono::milliseconds delay,
                                                std::chrono::milliseconds timeout) {
-  const auto named = [&](Window window) {
-    char* name = nullptr;
-    const bool is = XFetchName(display_, window, &name) && name && title == name;
-    if (name) XFree(name);
-    return is;
-  };
   const Atom wm_name = XInternAtom(display_, "WM_NAME", False);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::optional<Window> found;
@@ -168,9 +167,9 @@ std::optional<Window> XTestDisplay::when_named(const std::string& title,
       // The name may come before the selection takes effect: look once the selection is in.
       XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
       XSync(display_, False);
-      if (named(event.xcreatewindow.window)) found = event.xcreatewindow.window;
+      if (is_named(display_, event.xcreatewindow.window, title)) found = event.xcreatewindow.window;
     } else if (event.type == PropertyNotify && event.xproperty.atom == wm_name &&
-               named(event.xproperty.window)) {
+               is_named(display_, event.xproperty.window, title)) {
       found = event.xproperty.window;
     }
   }
